@@ -1,0 +1,23 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+#include "slab_calc/slab_input.h"
+
+namespace slabcli {
+
+// Options shared by the commands that take the slab inputs.
+struct SlabOptions {
+  std::string decimal_separator;  // empty: the regional one
+  slab::BoxTexts texts = slab::kDesignTimeTexts;
+};
+
+// Adds --decimal-separator and one --<symbol> option per input box. Texts
+// pass through exactly as a box would hold them: blanks, signs, empty.
+void AddSlabOptions(CLI::App& command, SlabOptions& options);
+
+// Runs the calculation and prints the report; returns the exit status.
+int RunReport(const SlabOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace slabcli

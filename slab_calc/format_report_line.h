@@ -1,0 +1,24 @@
+#pragma once
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "slab_calc/decimal_separator.h"
+
+namespace slab {
+
+// Fills a report template: every "%0.<p><letter>" directive is replaced, left
+// to right, by the next number. f/F write p decimals, e/E write p significant
+// digits in scientific form with an upper-case E and a signed exponent of at
+// least three digits. The numbers are extended values, so a width in metres
+// worked out as B / 1000 prints from its exact extended value.
+std::string FormatReportLine(std::string_view tmpl, std::span<const long double> numbers,
+                             const DecimalSeparator& separator);
+
+inline std::string FormatReportLine(std::string_view tmpl, std::initializer_list<long double> numbers,
+                                    const DecimalSeparator& separator) {
+  return FormatReportLine(tmpl, std::span<const long double>(numbers.begin(), numbers.size()), separator);
+}
+
+}  // namespace slab

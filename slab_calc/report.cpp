@@ -1,0 +1,14 @@
+#include "slab_calc/report.h"
+
+namespace slab {
+
+std::string StringListReport::Text() const {
+  std::string text;
+  for (const auto& line : lines_) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace slab

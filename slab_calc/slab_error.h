@@ -1,0 +1,27 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace slab {
+
+inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
+inline constexpr std::string_view kInvalidOperation = "Invalid floating point operation";
+inline constexpr std::string_view kOverflow = "Floating point overflow";
+
+// The one error type of the calculation and the catalogue. Its message is the
+// text the user sees, as stored: the error box adds the final full stop.
+class SlabError : public std::runtime_error {
+ public:
+  explicit SlabError(std::string_view message) : std::runtime_error(std::string(message)) {}
+};
+
+// "'abc' is not a valid floating point value"
+std::string NotANumberMessage(std::string_view text);
+
+// The text of the error box: a full stop is appended when the message's last
+// character sorts above "." (letters, digits, any non-ASCII character), so
+// "...value" reads "...value." while a message ending in ")" stays as it is.
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace slab
