@@ -1,27 +1,66 @@
 // slabcalc: the calculation of the window, from the command line.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/model_option.h"
+#include "cli/models_command.h"
 #include "cli/report_command.h"
+
+namespace {
+
+// "--hc=" is an empty box. The option parser reads an empty value after "="
+// as a missing one, but takes an empty argument as a value; so the one is
+// passed on as the other.
+std::vector<std::string> WithEmptyValuesSplit(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i > 0 && arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=' &&
+        arg.find('=') == arg.size() - 1) {
+      arg.pop_back();
+      args.push_back(arg);
+      args.emplace_back();
+    } else {
+      args.push_back(arg);
+    }
+  }
+  return args;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Composite slab on profiled steel deck: calculation report (压型钢板组合楼板计算)", "slabcalc"};
   app.require_subcommand(1);
   slabcli::SlabOptions report_options;
+  slabcli::ModelOption model_option;
   CLI::App* report = app.add_subcommand("report", "print the calculation report of one slab");
   slabcli::AddSlabOptions(*report, report_options);
+  slabcli::AddModelOptions(*report, model_option);
+  slabcli::ModelsOptions models_options;
+  CLI::App* models = app.add_subcommand("models", "list the deck models of the catalogue with their box texts");
+  slabcli::AddModelsOptions(*models, models_options);
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> args = WithEmptyValuesSplit(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& a : args) pointers.push_back(a.data());
+    app.parse(static_cast<int>(pointers.size()), pointers.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
-  if (report->parsed()) {
-    try {
+  try {
+    if (report->parsed()) {
+      const int status = slabcli::ApplyModelOption(*report, model_option, report_options.decimal_separator,
+                                                   report_options.texts, std::cerr);
+      if (status != 0) return status;
       return slabcli::RunReport(report_options, std::cout, std::cerr);
-    } catch (const std::invalid_argument& e) {
-      std::cerr << "slabcalc: " << e.what() << '\n';
-      return 2;
     }
+    if (models->parsed()) return slabcli::RunModels(models_options, std::cout, std::cerr);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "slabcalc: " << e.what() << '\n';
+    return 2;
   }
   return 2;
 }

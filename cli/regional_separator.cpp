@@ -23,4 +23,8 @@ slab::DecimalSeparator RegionalSeparator() {
   return sep;
 }
 
+slab::DecimalSeparator SeparatorOption(const std::string& option) {
+  return option.empty() ? RegionalSeparator() : slab::DecimalSeparator(option);
+}
+
 }  // namespace slabcli

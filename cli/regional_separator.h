@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "slab_calc/decimal_separator.h"
 
 namespace slabcli {
@@ -7,5 +9,9 @@ namespace slabcli {
 // (LC_ALL, then LC_NUMERIC, then LANG); "." when none is set, when it is
 // C or POSIX, or when that locale is not installed.
 slab::DecimalSeparator RegionalSeparator();
+
+// The separator a --decimal-separator option asks for: the regional one when
+// the option is empty. Throws std::invalid_argument for an unusable symbol.
+slab::DecimalSeparator SeparatorOption(const std::string& option);
 
 }  // namespace slabcli

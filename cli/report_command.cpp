@@ -20,9 +20,7 @@ void AddSlabOptions(CLI::App& command, SlabOptions& options) {
 }
 
 int RunReport(const SlabOptions& options, std::ostream& out, std::ostream& err) {
-  const slab::DecimalSeparator sep = options.decimal_separator.empty()
-                                         ? RegionalSeparator()
-                                         : slab::DecimalSeparator(options.decimal_separator);
+  const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
   // Lines go out as they are appended, so those written before a fault stay.
   struct StreamReport final : slab::Report {
     explicit StreamReport(std::ostream& o) : out(o) {}

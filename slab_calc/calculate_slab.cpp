@@ -1,17 +1,15 @@
 #include "slab_calc/calculate_slab.h"
 
-#include "slab_calc/construction_stage.h"
 #include "slab_calc/extended.h"
-#include "slab_calc/slab_section.h"
 #include "slab_calc/text_to_number.h"
-#include "slab_calc/use_stage.h"
 
 namespace slab {
 
-void CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep) {
+SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep) {
   auto read = [&](Input i) { return TextToDouble(texts[Index(i)], sep); };
-  SlabInput in;
-  SlabSection s;
+  SlabResults r;
+  SlabInput& in = r.input;
+  SlabSection& s = r.section;
   // The order of conversion decides which bad box or fault is reported.
   in.B1 = read(Input::B1);
   in.B2 = read(Input::B2);
@@ -31,12 +29,17 @@ void CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator
   in.LIVE = read(Input::LIVE);
   s.IX = Store(TextToExtended(texts[Index(Input::Is)], sep) * 10000);
   FormSectionProperties(in, s);
-  const ConstructionCheck c = CheckConstructionStage(in, s);
+  r.construction = CheckConstructionStage(in, s);
 
   report.ClearReport();
   WriteHeader(in, s, report, sep);
-  WriteConstructionStage(in, s, c, report, sep);
-  CheckUseStage(in, s, report, sep);
+  WriteConstructionStage(in, s, r.construction, report, sep);
+  // The use stage as CheckUseStage runs it, keeping its quantities.
+  r.strength = FormUseStageStrength(in, s);
+  WriteUseStageStrength(in, s, r.strength, report, sep);
+  r.deflection = FormUseStageDeflection(in, s, r.strength);
+  WriteUseStageDeflection(r.deflection, report, sep);
+  return r;
 }
 
 }  // namespace slab

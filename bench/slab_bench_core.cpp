@@ -1,0 +1,75 @@
+// Cost of one calculation and of its building blocks. FormatReportLine is
+// set beside snprintf with the nearest printf directive on the same double,
+// the price of exact 18-digit decimal rounding over the C library's own.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "slab_calc/calculate_slab.h"
+#include "slab_calc/decimal_separator.h"
+#include "slab_calc/format_report_line.h"
+#include "slab_calc/report.h"
+#include "slab_calc/slab_input.h"
+#include "slab_calc/text_to_number.h"
+
+namespace {
+
+// A stress of the long-span example: digits on both sides of the point.
+constexpr double kValue = 1151.9312345678;
+
+// "%0.3e" writes three significant digits, as "%.2e" does.
+constexpr const char* kReportDirectives[] = {"%0.0f", "%0.2f", "%0.3f", "%0.3e", "%0.4E"};
+constexpr const char* kPrintfDirectives[] = {"%.0f", "%.2f", "%.3f", "%.2e", "%.3e"};
+
+void BM_CalculateSlab(benchmark::State& state) {
+  slab::BoxTexts texts = slab::kDesignTimeTexts;
+  texts[slab::Index(slab::Input::Is)] = "100";
+  const slab::DecimalSeparator sep;
+  for (auto _ : state) {
+    slab::StringListReport report;
+    slab::CalculateSlab(texts, report, sep);
+    benchmark::DoNotOptimize(report.lines().data());
+  }
+}
+BENCHMARK(BM_CalculateSlab);
+
+void BM_FormatReportLine(benchmark::State& state) {
+  const char* directive = kReportDirectives[state.range(0)];
+  state.SetLabel(directive);
+  const slab::DecimalSeparator sep;
+  long double value = kValue;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    std::string text = slab::FormatReportLine(directive, {value}, sep);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_FormatReportLine)->DenseRange(0, 4);
+
+void BM_snprintf(benchmark::State& state) {
+  const char* directive = kPrintfDirectives[state.range(0)];
+  state.SetLabel(directive);
+  double value = kValue;
+  char buf[64];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    std::snprintf(buf, sizeof buf, directive, value);
+    benchmark::DoNotOptimize(buf);
+  }
+}
+BENCHMARK(BM_snprintf)->DenseRange(0, 4);
+
+void BM_TextToDouble(benchmark::State& state) {
+  static const char* const texts[] = {"11.9", " 28000 ", "7.357142857142857", "-1.5E-3"};
+  const char* text = texts[state.range(0)];
+  state.SetLabel(std::string("'") + text + "'");
+  const slab::DecimalSeparator sep;
+  for (auto _ : state) {
+    double v = slab::TextToDouble(text, sep);
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_TextToDouble)->DenseRange(0, 3);
+
+}  // namespace

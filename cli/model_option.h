@@ -1,0 +1,27 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+#include "deck_catalogue/catalogue_file.h"
+#include "slab_calc/slab_input.h"
+
+namespace slabcli {
+
+// report --model=NAME [--catalogue=FILE]
+struct ModelOption {
+  std::string model;  // empty: no model
+  std::string catalogue = deck::kCatalogueFileName;
+};
+
+void AddModelOptions(CLI::App& report, ModelOption& options);
+
+// Fills the six deck boxes from the first listed model named `model`, as
+// picking it in the window does, except those given on the command line.
+// Names match as shown (a GB18030 catalogue's names in UTF-8) or as stored.
+// Returns 0, 1 when the catalogue does not load (its message on `err`) or 2
+// for an unknown name (the listed names on `err`).
+int ApplyModelOption(const CLI::App& report, const ModelOption& options, const std::string& decimal_separator,
+                     slab::BoxTexts& texts, std::ostream& err);
+
+}  // namespace slabcli

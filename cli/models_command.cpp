@@ -1,0 +1,87 @@
+#include "cli/models_command.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/catalogue_load.h"
+#include "cli/regional_separator.h"
+#include "deck_catalogue/display_name.h"
+#include "slab_calc/slab_error.h"
+
+namespace slabcli {
+namespace {
+
+using slab::Input;
+
+// The boxes the catalogue writes, with the window's names, in writing order.
+struct DeckBox {
+  Input input;
+  const char* edit;
+};
+constexpr std::array<DeckBox, 6> kDeckBoxes = {{{Input::B1, "Edit1"},
+                                                {Input::B2, "Edit2"},
+                                                {Input::B3, "Edit3"},
+                                                {Input::hs, "Edit4"},
+                                                {Input::TK, "Edit6"},
+                                                {Input::Is, "Edit14"}}};
+
+nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optional<std::string>& error) {
+  nlohmann::ordered_json j;
+  j["error"] = error ? nlohmann::ordered_json(slab::ErrorBoxText(*error)) : nullptr;
+  j["report"] = fresh.view.report.lines();
+  j["list"] = nlohmann::ordered_json::array();
+  for (const auto& name : fresh.view.models) j["list"].push_back(deck::DisplayName(name));
+  j["selected"] = fresh.view.selected;
+  nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
+  for (const DeckBox& box : kDeckBoxes) {
+    const auto& text = fresh.view.boxes[slab::Index(box.input)];
+    boxes[box.edit] = text ? nlohmann::ordered_json(*text) : nullptr;
+  }
+  j["boxes"] = std::move(boxes);
+  j["SectionCount"] = fresh.catalogue.SectionCount;
+  return j;
+}
+
+// One row per listed model, its boxes as picking it fills them.
+void PrintTable(FreshCatalogue& fresh, const slab::DecimalSeparator& separator, std::ostream& out) {
+  out << "model";
+  for (const DeckBox& box : kDeckBoxes) out << '\t' << slab::kInputSymbols[slab::Index(box.input)];
+  out << '\n';
+  for (std::size_t e = 0; e < fresh.view.models.size(); ++e) {
+    fresh.view.SelectModel(static_cast<int>(e));
+    fresh.catalogue.ApplySection(fresh.view, separator);
+    out << deck::DisplayName(fresh.view.models[e]);
+    for (const DeckBox& box : kDeckBoxes) out << '\t' << fresh.view.boxes[slab::Index(box.input)].value_or("");
+    out << '\n';
+  }
+}
+
+}  // namespace
+
+void AddModelsOptions(CLI::App& command, ModelsOptions& options) {
+  command.add_option("--catalogue", options.catalogue, "the catalogue file")->default_str(options.catalogue);
+  command.add_option("--decimal-separator", options.decimal_separator,
+                     "decimal symbol for reading the catalogue and writing the boxes (default: the locale's)");
+  command.add_flag("--json", options.json, "print the state the load leaves as one JSON object");
+}
+
+int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err) {
+  const slab::DecimalSeparator separator = SeparatorOption(options.decimal_separator);
+  FreshCatalogue fresh;
+  const std::optional<std::string> error = LoadCatalogue(fresh, options.catalogue, separator);
+  if (options.json) {
+    // Invalid bytes can only come from a file name; they must not stop the output.
+    out << StateJson(fresh, error).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  } else if (!error) {
+    PrintTable(fresh, separator, out);
+  }
+  if (error) {
+    out.flush();
+    err << slab::ErrorBoxText(*error) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace slabcli

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace deck {
+
+inline constexpr const char* kCatalogueFileName = "SECTION.TXT";
+
+// The whole content of the catalogue file, opened read-only by `name` (a
+// relative name is looked up in the current directory). Throws SlabError
+// "Cannot open file "<absolute path>". <reason>" when it cannot be opened or
+// read, the reason being the system's text without its trailing blanks,
+// control characters and full stops.
+std::string ReadCatalogueFile(const std::string& name);
+
+// The system's text for an error as the message quotes it: trailing blanks,
+// control characters and full stops removed ("Access is denied.\r\n" reads
+// "Access is denied").
+std::string CleanSystemReason(std::string_view reason);
+
+}  // namespace deck

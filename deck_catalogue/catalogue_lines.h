@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace deck {
+
+// The catalogue's lines, read from the file's whole text without copying.
+// A NUL byte ends the text. CR LF, LF and CR each end a line, so LF CR is two
+// breaks; a break at the very end adds no line, and empty text has none.
+class CatalogueLines {
+ public:
+  explicit CatalogueLines(std::string_view bytes);
+
+  // The next line, false after the last one.
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view text_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace deck

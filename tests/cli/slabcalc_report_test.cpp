@@ -1,0 +1,240 @@
+// `slabcalc report` run as a separate process: what reaches stdout, what
+// reaches stderr and the exit status, for complete runs, stopped runs and
+// usage errors.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <locale.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_paths.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+  int status = -1;  // exit status, -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string LastLine(const std::string& text) {
+  const std::vector<std::string> lines = Lines(text);
+  return lines.empty() ? std::string() : lines.back();
+}
+
+std::string SlabcalcPath() { return test_paths::Slabcalc(); }
+
+// Runs the program with exactly `args` after its name and `env` as its whole
+// environment; stdout and stderr go to files so neither pipe can stall.
+Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vector<std::string>& env = {"LC_ALL=C"}) {
+  Outcome o;
+  const std::string program_path = SlabcalcPath();
+  const char* program = program_path.c_str();
+  std::string out_path = ::testing::TempDir() + "slabcalc_out_XXXXXX";
+  std::string err_path = ::testing::TempDir() + "slabcalc_err_XXXXXX";
+  const int out_fd = mkstemp(out_path.data());
+  const int err_fd = mkstemp(err_path.data());
+  if (out_fd < 0 || err_fd < 0) {
+    ADD_FAILURE() << "cannot create temporary files";
+    return o;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+
+  std::vector<std::string> argv_text = {program};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argv_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text = env;
+  std::vector<char*> envp;
+  for (std::string& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out_fd);
+  close(err_fd);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << program;
+  } else {
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    if (WIFEXITED(wstatus)) o.status = WEXITSTATUS(wstatus);
+    o.out = Slurp(out_path);
+    o.err = Slurp(err_path);
+  }
+  unlink(out_path.c_str());
+  unlink(err_path.c_str());
+  return o;
+}
+
+std::string GoldenWorkedExample() {
+  return Slurp(test_paths::TestData("worked_example.txt"));
+}
+
+TEST(SlabcalcReportTest, WorkedExampleMatchesGoldenReport) {
+  const std::string golden = GoldenWorkedExample();
+  ASSERT_FALSE(golden.empty());
+  const Outcome o = RunSlabcalc({"report", "--Is=100"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, golden);
+  EXPECT_EQ(o.err, "");
+  // The same inputs spelled out, blanks kept as a box keeps them.
+  const Outcome spelled = RunSlabcalc({"report", "--B1= 56 ", "--B2", "15", "--B3=58", "--hs=75", "--hc=80",
+                                       "--TK=1.2", "--L=2.4", "--SDL=1.5", "--CONS=1.5", "--LIVE=2.5", "--fa=215",
+                                       "--fc=11.9", "--Ec=28000", "--Is", "1e2"});
+  EXPECT_EQ(spelled.status, 0);
+  EXPECT_EQ(spelled.out, golden);
+}
+
+struct Stopped {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;  // last line of stderr
+};
+
+std::ostream& operator<<(std::ostream& os, const Stopped& s) { return os << s.name; }
+
+class StoppedRunTest : public ::testing::TestWithParam<Stopped> {};
+
+// A run that stops before anything is written: exit 1, nothing on stdout,
+// the error box text on stderr.
+TEST_P(StoppedRunTest, PrintsErrorBoxTextOnly) {
+  const Stopped& s = GetParam();
+  const Outcome o = RunSlabcalc(s.args);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(LastLine(o.err), s.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StoppedRunTest,
+    ::testing::Values(
+        Stopped{"EmptyBox", {"report", "--hc="}, "'' is not a valid floating point value."},
+        Stopped{"EmptyBoxBeforeAnotherOption", {"report", "--hc=", "--Is=100"}, "'' is not a valid floating point value."},
+        Stopped{"EmptyBoxAsSeparateArgument", {"report", "--hc", "", "--Is=100"},
+                "'' is not a valid floating point value."},
+        Stopped{"NotANumber", {"report", "--B2=abc", "--hc=xyz"}, "'abc' is not a valid floating point value."},
+        Stopped{"IsZero", {"report", "--Is", "0"}, "Floating point division by zero."},
+        Stopped{"DesignTimeTexts", {"report"}, "Floating point division by zero."},
+        Stopped{"InvalidOperation", {"report", "--Is=0", "--L=0"}, "Invalid floating point operation."},
+        Stopped{"Overflow", {"report", "--Is=1e305"}, "Floating point overflow."},
+        Stopped{"CommaSymbolRejectsDesignTimeSpan",
+                {"report", "--decimal-separator=,", "--TK=1,2", "--Is=100"},
+                "'2.4' is not a valid floating point value."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A fault in the use stage keeps the lines already written on stdout.
+TEST(SlabcalcReportTest, UseStageFaultKeepsHeaderAndConstructionStage) {
+  const Outcome o = RunSlabcalc({"report", "--TK=0", "--Is=100"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(LastLine(o.err), "Floating point division by zero.");
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 38u);
+  EXPECT_EQ(lines[0], "压型钢板组合楼板计算");
+  EXPECT_EQ(lines[4], "HS=75, HC=80, TK=0 (mm)");
+  EXPECT_EQ(lines[9], "(一) 施工阶段计算");
+  EXPECT_EQ(lines[37], "");
+  EXPECT_EQ(o.out.back(), '\n');
+}
+
+TEST(SlabcalcReportTest, CommaSeparatorReadsAndWrites) {
+  const Outcome o = RunSlabcalc({"report", "--decimal-separator=,", "--TK=1,2", "--L=2,4", "--SDL=1,5", "--CONS=1,5",
+                                 "--LIVE=2,5", "--fc=11,9", "--Is=100"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 94u);
+  EXPECT_EQ(lines[5], "楼板跨度 L=2,400 (m)");
+  EXPECT_EQ(lines[7], "每米惯性矩 IX =1,00E+006 (mm4)");
+  EXPECT_EQ(lines[19], "g1=1.2*g1k=0,68 kN/m");
+  EXPECT_EQ(lines[88], "I=(1/ae)*(Ic+Ac*(xn-hc1)^2)+Is+Ap*(H0-XN)^2=5,75E+006 mm4");
+}
+
+// Values that look like options or carry blanks reach the calculation as typed.
+TEST(SlabcalcReportTest, ValuesPassThroughAsTyped) {
+  const Outcome negative = RunSlabcalc({"report", "--L", "-5", "--Is=100"});
+  EXPECT_EQ(negative.status, 0) << negative.err;
+  const std::vector<std::string> lines = Lines(negative.out);
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_EQ(lines[5], "楼板跨度 L=-5.000 (m)");
+
+  const Outcome blanks = RunSlabcalc({"report", "--B1= 56 ", "--Is=100"});
+  EXPECT_EQ(blanks.status, 0) << blanks.err;
+  EXPECT_EQ(blanks.out, GoldenWorkedExample());
+
+  const Outcome tab = RunSlabcalc({"report", "--B1=56\t", "--Is=100"});
+  EXPECT_EQ(tab.status, 1);
+  EXPECT_EQ(LastLine(tab.err), "'56\t' is not a valid floating point value.");
+}
+
+TEST(SlabcalcReportTest, UsageErrorsExitTwoAndHelpExitsZero) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"report", "--bogus=1"}, {"report", "--Is=100", "extra"}, {}, {"frobnicate"},
+           {"report", "--decimal-separator=ab", "--Is=100"}, {"report", "--decimal-separator=7", "--Is=100"}}) {
+    std::string joined;
+    for (const std::string& a : args) joined += " [" + a + "]";
+    SCOPED_TRACE(joined);
+    const Outcome o = RunSlabcalc(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out.find("压型钢板组合楼板计算"), std::string::npos);
+    EXPECT_NE(o.err, "");
+  }
+  const Outcome help = RunSlabcalc({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("report"), std::string::npos);
+  const Outcome report_help = RunSlabcalc({"report", "--help"});
+  EXPECT_EQ(report_help.status, 0);
+  EXPECT_NE(report_help.out.find("--Is"), std::string::npos);
+}
+
+// The default symbol follows the locale the environment names for numbers.
+TEST(SlabcalcReportTest, DefaultSeparatorFollowsLocale) {
+  const Outcome utf8 = RunSlabcalc({"report", "--Is=100"}, {"LC_ALL=C.UTF-8"});
+  EXPECT_EQ(utf8.status, 0);
+  EXPECT_EQ(utf8.out, GoldenWorkedExample());
+
+  locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+  if (german == static_cast<locale_t>(nullptr)) {
+    GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+  }
+  freelocale(german);
+  const Outcome o = RunSlabcalc({"report", "--TK=1,2", "--L=2,4", "--SDL=1,5", "--CONS=1,5", "--LIVE=2,5",
+                                 "--fc=11,9", "--Is=100"},
+                                {"LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_EQ(lines[5], "楼板跨度 L=2,400 (m)");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "deck_catalogue/catalogue_file.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "catalogue_fixture.h"
+#include "temp_dir.h"
+
+namespace deck_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the window's load in `dir` with the default name, as the window does.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
+  ~CurrentDirectory() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
+class CatalogueFileTest : public CatalogueTest {
+ protected:
+  void LoadFile(const std::string& name) { catalogue.LoadSections(view, separator, name); }
+
+  std::string LoadFileError(const std::string& name) {
+    try {
+      LoadFile(name);
+    } catch (const slab::SlabError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "the load succeeded";
+    return {};
+  }
+
+  TempDir dir;
+};
+
+TEST_F(CatalogueFileTest, DefaultNameIsLookedUpInTheCurrentDirectory) {
+  dir.Write("SECTION.TXT", kThreeLines);
+  const CurrentDirectory here(dir.path());
+  catalogue.LoadSections(view, separator);
+  EXPECT_EQ(view.models.size(), 2u);
+  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+
+  const fs::path absolute = fs::current_path() / "missing.txt";
+  EXPECT_EQ(LoadFileError("missing.txt"),
+            "Cannot open file \"" + absolute.string() + "\". No such file or directory");
+}
+
+TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
+  Load(kThreeLines);
+  view.report.AddReportLine("calculation");
+  view.SetBoxText(slab::Input::B1, "typed");
+  const std::string missing = (dir.path() / "SECTION.TXT").string();
+
+  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". No such file or directory");
+  EXPECT_EQ(LoadFileError(dir.path().string()),
+            "Cannot open file \"" + dir.path().string() + "\". Is a directory");
+
+  EXPECT_EQ(catalogue.SectionCount, 3);
+  EXPECT_EQ(catalogue.Sections.size(), 4u);
+  EXPECT_EQ(catalogue.Sections[1].Model, "YX70-200-600");
+  EXPECT_EQ(view.report.lines(), std::vector<std::string>{"calculation"});
+  EXPECT_EQ(view.models.size(), 2u);
+  EXPECT_EQ(view.selected, 0);
+  EXPECT_EQ(Boxes(view), Texts("typed", "14", "50", "70", "0.8", "76.57"));
+}
+
+TEST_F(CatalogueFileTest, UnreadableFileGivesTheSystemReason) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  const std::string file = dir.Write("SECTION.TXT", kThreeLines);
+  fs::permissions(file, fs::perms::none);
+  EXPECT_EQ(LoadFileError(file), "Cannot open file \"" + file + "\". Permission denied");
+  EXPECT_EQ(catalogue.SectionCount, 0);
+}
+
+TEST(CleanSystemReason, DropsTrailingBlanksControlsAndFullStops) {
+  EXPECT_EQ(deck::CleanSystemReason("Access is denied.\r\n"), "Access is denied");
+  EXPECT_EQ(deck::CleanSystemReason("No such file or directory"), "No such file or directory");
+  EXPECT_EQ(deck::CleanSystemReason("e.g. in use . . \t"), "e.g. in use");
+  EXPECT_EQ(deck::CleanSystemReason(" ..\n"), "");
+}
+
+TEST_F(CatalogueFileTest, CatalogueIsNeverWritten) {
+  const std::string bytes = "0,A,1,2,3,4,5,6\r\n1,B,7,8,9,10,11,12\r\n";
+  const std::string good = dir.Write("good.txt", bytes);
+  const std::string bad = dir.Write("bad.txt", bytes + "\r\n");
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  fs::last_write_time(good, past);
+  fs::last_write_time(bad, past);
+
+  LoadFile(good);
+  LoadFileError(bad);
+  LoadFile(good);
+
+  EXPECT_EQ(view.models, std::vector<std::string>{"B"});
+  for (const auto& file : {good, bad}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(FileBytes(file), file == good ? bytes : bytes + "\r\n");
+    EXPECT_EQ(fs::last_write_time(file), past);
+  }
+}
+
+}  // namespace
+}  // namespace deck_test

@@ -1,0 +1,230 @@
+#include "deck_catalogue/deck_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue_fixture.h"
+#include "deck_catalogue/display_name.h"
+
+namespace deck_test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+void ExpectRecord(const deck::TSECTION& s, const char* tag, const char* model,
+                  std::array<double, 6> tk_is_hs_b1_b2_b3) {
+  EXPECT_EQ(s.Tag, tag);
+  EXPECT_EQ(s.Model, model);
+  const std::array<double, 6> numbers = {s.TK, s.Is, s.hs, s.B1, s.B2, s.B3};
+  EXPECT_EQ(numbers, tk_is_hs_b1_b2_b3);
+}
+
+TEST_F(CatalogueTest, CompleteLoadListsFromTheSecondLineAndAppliesTheFirstListed) {
+  view.report.AddReportLine("a report from before");
+  Load(kThreeLines);
+
+  EXPECT_EQ(catalogue.SectionCount, 3);
+  ASSERT_EQ(catalogue.Sections.size(), 4u);
+  ExpectRecord(catalogue.Sections[0], "0", "YX75-200-600", {1.2, 151.84, 75, 56, 15, 58});
+  ExpectRecord(catalogue.Sections[2], "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
+  ExpectRecord(catalogue.Sections[3], "", "", {0, 0, 0, 0, 0, 0});
+
+  EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
+  EXPECT_EQ(view.selected, 0);
+  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+  EXPECT_TRUE(view.report.lines().empty());
+  for (auto box : {slab::Input::hc, slab::Input::L, slab::Input::SDL, slab::Input::CONS, slab::Input::LIVE,
+                   slab::Input::fa, slab::Input::fc, slab::Input::Ec}) {
+    EXPECT_FALSE(view.boxes[slab::Index(box)].has_value()) << slab::kInputSymbols[slab::Index(box)];
+  }
+}
+
+TEST_F(CatalogueTest, PickAppliesTheRecordAfterTheEntry) {
+  Load(kThreeLines);
+  view.SetBoxText(slab::Input::B1, "typed");
+  Pick(1);
+  EXPECT_EQ(Boxes(view), Texts("47.3", "10.2", "135", "51", "1", "52.39"));
+  // Loading again puts back the first listed model over what was typed.
+  Load(kThreeLines);
+  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+}
+
+struct SmallFile {
+  const char* name;
+  std::string text;
+  Names list;
+  int selected;
+  int section_count;
+  DeckBoxes boxes;
+  friend void PrintTo(const SmallFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class SmallFiles : public CatalogueTest, public testing::WithParamInterface<SmallFile> {};
+
+TEST_P(SmallFiles, LoadAsTheFirstLoadOfTheRun) {
+  const SmallFile& f = GetParam();
+  Load(f.text);
+  EXPECT_EQ(view.models, f.list);
+  EXPECT_EQ(view.selected, f.selected);
+  EXPECT_EQ(catalogue.SectionCount, f.section_count);
+  EXPECT_EQ(catalogue.Sections.size(), static_cast<std::size_t>(f.section_count) + 1);
+  EXPECT_EQ(Boxes(view), f.boxes);
+}
+
+using namespace std::string_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, SmallFiles,
+    testing::Values(
+        // Line 0 is never listed, yet with the list empty it is what gets applied.
+        SmallFile{"OneLine", "t,A,1,2,3,4,5,6", {}, -1, 1, Texts("4", "5", "6", "3", "1", "2")},
+        SmallFile{"TwoLines", "t,A,1,2,3,4,5,6\r\nt,B,7,8,9,10,11,12\r\n", {"B"}, 0, 2,
+                  Texts("10", "11", "12", "9", "7", "8")},
+        SmallFile{"Empty", "", {}, -1, 0, Texts("0", "0", "0", "0", "0", "0")},
+        SmallFile{"NulFirst", "\0t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12"s, {}, -1, 0,
+                  Texts("0", "0", "0", "0", "0", "0")},
+        SmallFile{"CrOnlyAndNulLater", "t,A,1,2,3,4,5,6\rt,B,7,8,9,10,11,12\r\0t,C,x"s, {"B"}, 0, 2,
+                  Texts("10", "11", "12", "9", "7", "8")}),
+    [](const testing::TestParamInfo<SmallFile>& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueTest, EmptyFileAfterAnEarlierLoadReappliesItsFirstLine) {
+  Load(kThreeLines);
+  Load("");
+  EXPECT_EQ(catalogue.SectionCount, 0);
+  ASSERT_EQ(catalogue.Sections.size(), 1u);
+  EXPECT_TRUE(view.models.empty());
+  EXPECT_EQ(view.selected, -1);
+  EXPECT_EQ(Boxes(view), Texts("56", "15", "58", "75", "1.2", "151.84"));
+}
+
+TEST_F(CatalogueTest, BlanksTrimmedExtraColumnsIgnoredNamesListedAsTheyAre) {
+  std::string forty_one = "t,X41,1,2,3,4,5,6";
+  for (int i = 8; i < 41; ++i) forty_one += ",c" + std::to_string(i);
+  Load("head,H,1,1,1,1,1,1\n"
+       " t1 \t,\t YX 75 A \t, 0.8 ,\t1.5E2\t,1e1,4,5,1.23456789012345678\n"
+       "t2,YX 75 A,1,2,3,4,5,6,extra,,more\n"
+       "t3, ,1,2,3,4,5,6\n" +  // not ",,": that makes ",1" the next column
+       forty_one + "\n");
+  EXPECT_EQ(view.models, (Names{"YX 75 A", "YX 75 A", "", "X41"}));
+  EXPECT_EQ(Boxes(view), Texts("4", "5", "1.23456789012346", "10", "0.8", "150"));
+  Pick(3);
+  EXPECT_EQ(Boxes(view), Texts("4", "5", "6", "3", "1", "2"));
+}
+
+TEST_F(CatalogueTest, NumbersFollowTheRegionalSeparator) {
+  separator = slab::DecimalSeparator(",");
+  Load("t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12\n");
+  EXPECT_EQ(Boxes(view), Texts("10", "11", "12", "9", "7", "8"));
+  // With a comma for a separator a fraction cannot be written at all.
+  EXPECT_EQ(LoadError("t,A,1,2,3,4,5,6\nt,B,0.8,8,9,10,11,12\n"), "'0.8' is not a valid floating point value");
+}
+
+// A failed load after a complete one: what stays, what is new.
+TEST_F(CatalogueTest, FailedLoadKeepsTheRecordsReadAndLeavesListAndBoxes) {
+  Load(kThreeLines);
+  view.report.AddReportLine("calculation");
+  view.SetBoxText(slab::Input::B1, "typed");
+
+  EXPECT_EQ(LoadError("n0,N0,2,3,4,5,6,7\nn1,N1,1.1,2.2,bad,4,5,6\nn2,N2,1,1,1,1,1,1\nn3,N3,1,1,1,1,1,1\n"),
+            "'bad' is not a valid floating point value");
+
+  EXPECT_EQ(catalogue.SectionCount, 4);
+  ASSERT_EQ(catalogue.Sections.size(), 5u);
+  ExpectRecord(catalogue.Sections[0], "n0", "N0", {2, 3, 4, 5, 6, 7});
+  // The failing record: name and the numbers before "bad" are new, the rest
+  // are the earlier load's.
+  ExpectRecord(catalogue.Sections[1], "n1", "N1", {1.1, 2.2, 70, 61, 14, 50});
+  ExpectRecord(catalogue.Sections[2], "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
+  ExpectRecord(catalogue.Sections[3], "", "", {0, 0, 0, 0, 0, 0});
+  ExpectRecord(catalogue.Sections[4], "", "", {0, 0, 0, 0, 0, 0});
+
+  EXPECT_EQ(view.report.lines(), (Names{"calculation", "N0", "N1"}));
+  EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
+  EXPECT_EQ(view.selected, 0);
+  EXPECT_EQ(Boxes(view), Texts("typed", "14", "50", "70", "0.8", "76.57"));
+
+  // The list is stale but a pick reads the records as they now are.
+  Pick(0);
+  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "1.1", "2.2"));
+}
+
+TEST_F(CatalogueTest, PickPastTheShrunkRecordsIsIgnored) {
+  Load(kThreeLines);
+  EXPECT_EQ(LoadError("t,A,x,2,3,4,5,6"), "'x' is not a valid floating point value");
+  ASSERT_EQ(catalogue.Sections.size(), 2u);
+  Pick(1);  // record 2 is gone
+  EXPECT_EQ(view.selected, 1);
+  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+  Pick(0);  // record 1 was kept by the resize
+  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+}
+
+TEST_F(CatalogueTest, LoadAfterAFailedOneStartsAfresh) {
+  Load(kThreeLines);
+  LoadError("t,A,1,2,3,4,5,6\n\n");
+  view.report.AddReportLine("calculation");
+  Load("t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12\n");
+  EXPECT_EQ(catalogue.SectionCount, 2);
+  EXPECT_EQ(catalogue.Sections.size(), 3u);
+  EXPECT_TRUE(view.report.lines().empty());
+  EXPECT_EQ(view.models, (Names{"B"}));
+  EXPECT_EQ(view.selected, 0);
+  EXPECT_EQ(Boxes(view), Texts("10", "11", "12", "9", "7", "8"));
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  const char* message;
+  Names report;  // the names appended before the load stopped
+  int section_count;
+  friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadFiles : public CatalogueTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFiles, StopWithTheMessageAndTheNamesReadSoFar) {
+  const BadFile& f = GetParam();
+  Load(kThreeLines);
+  EXPECT_EQ(LoadError(f.text), f.message);
+  EXPECT_EQ(view.report.lines(), f.report);
+  EXPECT_EQ(catalogue.SectionCount, f.section_count);
+  EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
+  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, BadFiles,
+    testing::Values(
+        BadFile{"ColumnTitles", "Tag,Model,TK,Is,hs,B1,B2,B3\nt,A,1,2,3,4,5,6\n",
+                "'TK' is not a valid floating point value", {"Model"}, 2},
+        BadFile{"BlankLine", "t,A,1,2,3,4,5,6\n\nt,B,1,2,3,4,5,6\n", "'' is not a valid floating point value",
+                {"A", ""}, 3},
+        BadFile{"BlankLastLine", "t,A,1,2,3,4,5,6\nt,B,1,2,3,4,5,6\n\n",
+                "'' is not a valid floating point value", {"A", "B", ""}, 3},
+        BadFile{"SpacesOnlyLine", "t,A,1,2,3,4,5,6\n  \t \n", "'' is not a valid floating point value",
+                {"A", ""}, 2},
+        BadFile{"SevenColumns", "t,A,1,2,3,4,5", "'' is not a valid floating point value", {"A"}, 1},
+        BadFile{"DoubledCommaAfterName", "t,A,,0.8,2,3,4,5,6", "',0.8' is not a valid floating point value",
+                {"A"}, 1},
+        BadFile{"EmptyColumn", "t,A,1,2,3, ,5,6", "'' is not a valid floating point value", {"A"}, 1},
+        BadFile{"ThousandsSeparator", "t,A,1,2,3,4,5,1 000", "'1 000' is not a valid floating point value",
+                {"A"}, 1},
+        BadFile{"PastTheDoubleRange", "t,A,1,1e309,3,4,5,6", "Floating point overflow", {"A"}, 1},
+        BadFile{"PastTheExtendedRange", "t,A,1,2,3,4,5,-1e5000", "Floating point overflow", {"A"}, 1},
+        // A catalogue saved on Chinese Windows: name and column read as GB18030.
+        BadFile{"Gb18030", "t,\xBF\xAA\xBF\xDA,1,\xD6\xD0,3,4,5,6", "'中' is not a valid floating point value",
+                {"开口"}, 1}),
+    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueTest, NamesKeepTheirBytesInRecordsAndList) {
+  const std::string gb = "YX75 \xBF\xAA\xBF\xDA";  // "开口" in GB18030
+  Load("t,H,1,1,1,1,1,1\nt," + gb + ",1,2,3,4,5,6\nt,YX75 开口,1,2,3,4,5,6\n");
+  EXPECT_EQ(catalogue.Sections[1].Model, gb);
+  EXPECT_EQ(view.models, (Names{gb, "YX75 开口"}));
+  EXPECT_EQ(deck::DisplayName(view.models[0]), deck::DisplayName(view.models[1]));
+}
+
+}  // namespace
+}  // namespace deck_test

@@ -1,0 +1,108 @@
+#pragma once
+#include "test_paths.h"
+// Shared by the calculation tests: the worked example's texts, its golden
+// report, and the stored quantities that a report only shows rounded.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "slab_calc/calculate_slab.h"
+#include "slab_calc/construction_stage.h"
+#include "slab_calc/decimal_separator.h"
+#include "slab_calc/report.h"
+#include "slab_calc/slab_error.h"
+#include "slab_calc/slab_input.h"
+#include "slab_calc/slab_section.h"
+#include "slab_calc/text_to_number.h"
+#include "slab_calc/use_stage.h"
+
+namespace slab::testing {
+
+// The window's design-time texts with Is = 100: the worked example.
+inline BoxTexts WorkedExampleTexts() {
+  BoxTexts t = kDesignTimeTexts;
+  t[Index(Input::Is)] = "100";
+  return t;
+}
+
+inline BoxTexts With(BoxTexts t, std::initializer_list<std::pair<Input, std::string>> changes) {
+  for (const auto& [input, text] : changes) t[Index(input)] = text;
+  return t;
+}
+
+inline std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "cannot open " << path;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "cannot open " << path;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline std::string TestDataPath(const std::string& name) { return test_paths::TestData(name); }
+
+// The worked example's report, written by hand from the report tables and
+// the numbers the worked examples give.
+inline std::vector<std::string> GoldenWorkedExample() { return ReadLines(TestDataPath("worked_example.txt")); }
+
+// The stored inputs and section of a set of texts, formed as the calculation
+// forms them before it writes anything, so a test can reach the exact
+// doubles that its decisions compare.
+struct Prepared {
+  SlabInput in;
+  SlabSection s;
+};
+
+inline Prepared Prepare(const BoxTexts& t, const DecimalSeparator& sep = {}) {
+  Prepared p;
+  auto read = [&](Input i) { return TextToDouble(t[Index(i)], sep); };
+  p.in = {read(Input::B1), read(Input::B2), read(Input::B3),   read(Input::hs),   read(Input::hc),
+          read(Input::TK), read(Input::L),  read(Input::SDL),  read(Input::CONS), read(Input::LIVE),
+          read(Input::fa), read(Input::fc), read(Input::Ec)};
+  p.s.B = static_cast<double>(static_cast<long double>(p.in.B1) + p.in.B2 + p.in.B3 + p.in.B2 + p.in.B1);
+  p.s.Es = kSteelModulus;
+  p.s.aE = static_cast<double>(static_cast<long double>(p.s.Es) / p.in.Ec);
+  p.s.IX = static_cast<double>(TextToExtended(t[Index(Input::Is)], sep) * 10000);
+  FormSectionProperties(p.in, p.s);
+  return p;
+}
+
+// Texts that round-trip to exactly the double given.
+inline std::string ExactText(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+struct RunResult {
+  std::vector<std::string> lines;
+  std::string error;  // empty when the run completed
+};
+
+inline RunResult RunCalculation(const BoxTexts& t, const DecimalSeparator& sep = {},
+                     std::vector<std::string> previous = {}) {
+  StringListReport report(std::move(previous));
+  RunResult r;
+  try {
+    CalculateSlab(t, report, sep);
+  } catch (const SlabError& e) {
+    r.error = e.what();
+  }
+  r.lines = report.lines();
+  return r;
+}
+
+}  // namespace slab::testing
