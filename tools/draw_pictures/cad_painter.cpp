@@ -72,7 +72,7 @@ void CadPainter::DimensionH(double x1, double x2, double y, double fromY1, doubl
   Line({x2, fromY2 + gap2}, {x2, y + Sign(y - fromY2) * kExtensionOvershoot}, cad::kDimension);
   Line({x1, y}, {x2, y}, cad::kDimension);
   Arrow(Centre({x1, y}), {-1, 0}, cad::kDimension);
-  Arrow(Centre({x2, y}) + QPointF(1, 0), {1, 0}, cad::kDimension);
+  Arrow(Centre({x2, y}), {1, 0}, cad::kDimension);
   const double mid = (x1 + x2 + 1) / 2.0;
   if (labelSide == Side::Before)
     Label({mid, y - kLabelGap + 0.5}, label, Qt::AlignHCenter | Qt::AlignBottom, cad::kDimensionText);
@@ -88,7 +88,7 @@ void CadPainter::DimensionV(double y1, double y2, double x, double fromX1, doubl
   Line({fromX2 + gap2, y2}, {x + Sign(x - fromX2) * kExtensionOvershoot, y2}, cad::kDimension);
   Line({x, y1}, {x, y2}, cad::kDimension);
   Arrow(Centre({x, y1}), {0, -1}, cad::kDimension);
-  Arrow(Centre({x, y2}) + QPointF(0, 1), {0, 1}, cad::kDimension);
+  Arrow(Centre({x, y2}), {0, 1}, cad::kDimension);
   const double mid = (y1 + y2 + 1) / 2.0;
   if (labelSide == Side::Before)
     Label({x - kLabelGap, mid}, label, Qt::AlignRight | Qt::AlignVCenter, cad::kDimensionText);
@@ -96,16 +96,13 @@ void CadPainter::DimensionV(double y1, double y2, double x, double fromX1, doubl
     Label({x + kLabelGap + 1.5, mid}, label, Qt::AlignLeft | Qt::AlignVCenter, cad::kDimensionText);
 }
 
-void CadPainter::Leader(QPointF target, QPointF textAnchor, const QString& text, bool alignRight) {
-  const QFontMetricsF metrics(font_);
-  const double shoulder = alignRight ? textAnchor.x() + 2 : textAnchor.x() - 2;
-  const QPointF elbow(shoulder, textAnchor.y());
-  Line(elbow, target, cad::kNoteText);
-  const QLineF pointing(Centre(elbow), Centre(target));
+void CadPainter::Leader(QPointF target, QPointF foot, const QString& text, bool alignRight) {
+  Line(foot, target, cad::kNoteText);
+  const QLineF pointing(Centre(foot), Centre(target));
   Arrow(Centre(target), QPointF(pointing.dx(), pointing.dy()) / pointing.length(), cad::kNoteText);
-  const Qt::Alignment align = (alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-  Label(textAnchor + QPointF(alignRight ? 0 : 1, 0.5), text, align, cad::kNoteText);
-  (void)metrics;
+  // The text hangs just below the foot, its near end tucked under the line.
+  const QPointF corner = foot + QPointF(alignRight ? 4 : -3, kLabelGap + 1.5);
+  Label(corner, text, (alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, cad::kNoteText);
 }
 
 void CadPainter::Arrow(QPointF tip, QPointF direction, const QColor& colour) {

@@ -43,9 +43,9 @@ class CadPainter {
   // fromX1 and fromX2.
   void DimensionV(double y1, double y2, double x, double fromX1, double fromX2,
                   const QString& label, Side labelSide);
-  // A note with a leader ending in an arrow on target; the text sits at
-  // textAnchor (its left end, or right end when alignRight).
-  void Leader(QPointF target, QPointF textAnchor, const QString& text, bool alignRight);
+  // A note whose leader runs from foot to an arrow on target; the text hangs
+  // below the foot, starting there or, when alignRight, ending there.
+  void Leader(QPointF target, QPointF foot, const QString& text, bool alignRight);
 
  private:
   void Arrow(QPointF tip, QPointF direction, const QColor& colour);

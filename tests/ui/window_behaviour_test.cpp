@@ -1,0 +1,183 @@
+// What the user sees the window do: start-up with and without a catalogue,
+// Calculate, Load, picking a model, the banner, the regional symbol.
+#include <QDesktopServices>
+#include <QLocale>
+#include <QTest>
+#include <QUrl>
+
+#include "slab_calc/calculate_slab.h"
+#include "slab_calc/report.h"
+#include "ui/application_texts.h"
+#include "url_recorder.h"
+#include "window_fixture.h"
+
+namespace {
+
+const std::vector<QString> kDesignTimeBoxes = {"56",  "15",  "58",  "75",  "80",   "1.2",  "2.4",
+                                               "0",   "1.5", "1.5", "2.5", "215",  "11.9", "28000"};
+
+// The report the core writes for the texts the window's boxes hold.
+QString CoreReport(const slabui::TForm203& f) {
+  slab::BoxTexts texts;
+  const QLineEdit* boxes[] = {f.Edit1, f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,  f.Edit7,
+                              f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Edit14};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes[i]->text().toStdString();
+  slab::StringListReport report;
+  slab::CalculateSlab(texts, report, slab::DecimalSeparator("."));
+  std::string text = report.Text();
+  text.pop_back();  // the text box holds no break after its last row
+  return QString::fromStdString(text);
+}
+
+TEST_F(WindowTest, StartWithoutCatalogueShowsTwoBoxesAndDesignTimeTexts) {
+  ExpectErrorBoxes(2);
+  auto& f = Start();
+  const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(CataloguePath());
+  ASSERT_EQ(boxes_.size(), 2u);
+  for (const Box& box : boxes_) {
+    EXPECT_EQ(box.caption, slabui::ApplicationTitle());
+    EXPECT_EQ(box.text, expected);
+  }
+  EXPECT_EQ(BoxTexts(), kDesignTimeBoxes);
+  EXPECT_EQ(f.ComboBox1->count(), 0);
+  EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
+  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(WindowTest, StartWithCatalogueAppliesFirstListedModel) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  EXPECT_TRUE(boxes_.empty());
+  ASSERT_EQ(f.ComboBox1->count(), 2);
+  EXPECT_EQ(f.ComboBox1->itemText(0), QStringLiteral("YX75-200-600"));
+  EXPECT_EQ(f.ComboBox1->itemText(1), QStringLiteral("YX51-250-750"));
+  EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+  const std::vector<QString> expected = {"56", "15", "58", "75", "80", "1.2", "2.4",
+                                         "151.84", "1.5", "1.5", "2.5", "215", "11.9", "28000"};
+  EXPECT_EQ(BoxTexts(), expected);
+  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(f.focusWidget(), f.Memo1);
+}
+
+TEST_F(WindowTest, CalculateWritesTheCoreReport) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  f.Button1->click();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(f.Memo1->toPlainText(), CoreReport(f));
+  EXPECT_TRUE(f.Memo1->toPlainText().endsWith(QStringLiteral("v<[v], 使用阶段挠度满足规范要求")));
+}
+
+TEST_F(WindowTest, LetterInABoxShowsOneBoxAndKeepsTheReport) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  f.Button1->click();
+  const QString before = f.Memo1->toPlainText();
+  f.Edit5->setText(QStringLiteral("8o"));
+  ExpectErrorBoxes(1);
+  f.Button1->click();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, QStringLiteral("'8o' is not a valid floating point value."));
+  EXPECT_EQ(f.Memo1->toPlainText(), before);
+}
+
+TEST_F(WindowTest, FaultInTheUseStageKeepsTheLinesWritten) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  f.Edit6->setText(QStringLiteral("0"));  // no steel: the cracked section has no depth
+  ExpectErrorBoxes(1);
+  f.Button1->click();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, QStringLiteral("Floating point division by zero."));
+  const QStringList rows = f.Memo1->toPlainText().split(QLatin1Char('\n'));
+  EXPECT_EQ(rows.first(), QStringLiteral("压型钢板组合楼板计算"));
+  EXPECT_EQ(rows.last(), QString());
+  EXPECT_FALSE(f.Memo1->toPlainText().contains(QStringLiteral("使用阶段计算")));
+}
+
+TEST_F(WindowTest, LoadAfterCalculationEmptiesReportAndReappliesFirstModel) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  f.ComboBox1->setCurrentIndex(1);
+  emit f.ComboBox1->activated(1);
+  f.Edit1->setText(QStringLiteral("70"));
+  f.Button1->click();
+  ASSERT_FALSE(f.Memo1->toPlainText().isEmpty());
+  f.Button2->click();
+  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+  EXPECT_EQ(f.Edit1->text(), QStringLiteral("56"));
+  EXPECT_EQ(f.Edit14->text(), QStringLiteral("151.84"));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(WindowTest, PickingAModelWritesItsSixNumbersOnly) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  f.Edit7->setText(QStringLiteral("3.3"));
+  f.Memo1->setPlainText(QStringLiteral("typed by the user"));
+  f.ComboBox1->setCurrentIndex(1);
+  emit f.ComboBox1->activated(1);
+  const std::vector<QString> expected = {"40.5", "27", "135", "51", "80", "0.8", "3.3",
+                                         "39.45", "1.5", "1.5", "2.5", "215", "11.9", "28000"};
+  EXPECT_EQ(BoxTexts(), expected);
+  EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("typed by the user"));
+}
+
+TEST_F(WindowTest, BannerClickOpensTheMakersPageAndChangesNothing) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  UrlRecorder opener;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &opener, "Open");
+  f.Button1->click();
+  const std::vector<QString> before = BoxTexts();
+  const QString report_before = f.Memo1->toPlainText();
+  const int selected_before = f.ComboBox1->currentIndex();
+
+  QTest::mouseClick(f.Image2, Qt::LeftButton, {}, QPoint(90, 20));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+  ASSERT_EQ(opener.urls.size(), 1);
+  EXPECT_EQ(opener.urls[0], QUrl(slabui::MakerWebAddress()));
+  EXPECT_EQ(BoxTexts(), before);
+  EXPECT_EQ(f.Memo1->toPlainText(), report_before);
+  EXPECT_EQ(f.ComboBox1->currentIndex(), selected_before);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(WindowTest, SectionPictureIgnoresClicks) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  UrlRecorder opener;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &opener, "Open");
+  const std::vector<QString> before = BoxTexts();
+  QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(100, 50));
+  QTest::mouseClick(f.Label1, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  EXPECT_TRUE(opener.urls.isEmpty());
+  EXPECT_EQ(BoxTexts(), before);
+  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(WindowTest, RegionalSymbolIsReadAgainWhenTheLocaleChanges) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& f = Start();
+  const QLocale original;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(&f, &change);
+  f.Edit6->setText(QStringLiteral("1,2"));
+  f.Edit7->setText(QStringLiteral("2,4"));
+  f.Edit9->setText(QStringLiteral("1,5"));
+  f.Edit8->setText(QStringLiteral("1,5"));
+  f.Edit10->setText(QStringLiteral("2,5"));
+  f.Edit12->setText(QStringLiteral("11,9"));
+  f.Edit14->setText(QStringLiteral("151,84"));
+  f.Button1->click();
+  QLocale::setDefault(original);
+  QApplication::sendEvent(&f, &change);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(f.Memo1->toPlainText().contains(QStringLiteral("楼板跨度 L=2,400 (m)")));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "deck_catalogue/deck_catalogue.h"
+#include "slab_calc/decimal_separator.h"
+#include "ui/error_display.h"
+#include "ui/tform203.h"
+
+// Runs each test in a fresh working directory with error boxes recorded
+// instead of shown. A box the test did not announce with ExpectErrorBoxes
+// fails the test at once, so nothing can block on a modal dialog.
+class WindowTest : public ::testing::Test {
+ protected:
+  struct Box {
+    QString caption;
+    QString text;
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    old_cwd_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    previous_ = slabui::SetErrorBoxFunction([this](const QString& caption, const QString& text) {
+      boxes_.push_back({caption, text});
+      if (static_cast<int>(boxes_.size()) > allowed_boxes_) {
+        ADD_FAILURE() << "unexpected error box: " << text.toStdString();
+      }
+    });
+  }
+
+  void TearDown() override {
+    form_.reset();
+    slabui::SetErrorBoxFunction(previous_);
+    QDir::setCurrent(old_cwd_);
+  }
+
+  void ExpectErrorBoxes(int count) { allowed_boxes_ = static_cast<int>(boxes_.size()) + count; }
+
+  void WriteCatalogue(const std::string& bytes);
+  QString CataloguePath() const { return QDir(dir_.path()).absoluteFilePath(QStringLiteral("SECTION.TXT")); }
+
+  // Creates the window (FormCreate) and shows it (FormShow).
+  slabui::TForm203& Start();
+
+  static QString Text(const QLineEdit* box) { return box->text(); }
+  std::vector<QString> BoxTexts() const;
+
+  QTemporaryDir dir_;
+  QString old_cwd_;
+  slabui::ErrorBoxFunction previous_;
+  std::vector<Box> boxes_;
+  int allowed_boxes_ = 0;
+  deck::DeckCatalogue catalogue_;
+  slab::DecimalSeparator separator_;
+  std::unique_ptr<slabui::TForm203> form_;
+};
+
+// Three models; line 0 is applied only when the list is empty.
+inline const std::string kThreeLineCatalogue =
+    "0,首行,9,99,99,9,9,9\n"
+    "1,YX75-200-600,1.2,151.84,75,56,15,58\n"
+    "2,YX51-250-750,0.8,39.45,51,40.5,27,135\n";

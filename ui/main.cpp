@@ -1,0 +1,25 @@
+// comb_slab: the composite slab calculator's window.
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include "deck_catalogue/deck_catalogue.h"
+#include "ui/application_texts.h"
+#include "ui/locale_separator.h"
+#include "ui/tform203.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The catalogue and the decimal symbol live for the whole run; the window
+  // re-reads the symbol when the regional settings change.
+  slab::DecimalSeparator separator = slabui::SeparatorOf(QLocale());
+  deck::DeckCatalogue catalogue;
+  QApplication::setApplicationName(slabui::ApplicationTitle());
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
+
+  slabui::TForm203 form(catalogue, separator);  // runs FormCreate
+  form.show();                                   // runs FormShow before the window is drawn
+  return QApplication::exec();
+}
