@@ -1,7 +1,7 @@
 #include "slab_calc/construction_stage.h"
 
 #include "slab_calc/extended.h"
-#include "slab_calc/format_report_line.h"
+#include "slab_calc/report_writer.h"
 
 namespace slab {
 
@@ -24,10 +24,9 @@ ConstructionCheck CheckConstructionStage(const SlabInput& in, const SlabSection&
 
 void WriteConstructionStage(const SlabInput& in, const SlabSection& s, const ConstructionCheck& c,
                             Report& report, const DecimalSeparator& sep) {
-  auto line = [&](std::string_view text) { report.AddReportLine(text); };
-  auto format = [&](std::string_view tmpl, std::initializer_list<long double> numbers) {
-    report.AddReportLine(FormatReportLine(tmpl, numbers, sep));
-  };
+  ReportWriter w(report, sep);
+  auto line = [&](std::string_view text) { w.Line(text); };
+  auto format = [&](std::string_view tmpl, std::initializer_list<long double> numbers) { w.Format(tmpl, numbers); };
   const Ext width_m = Ext(s.B) / 1000;
 
   line("(一) 施工阶段计算");

@@ -1,5 +1,6 @@
 #include "slab_calc/format_report_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -20,15 +21,27 @@ struct Digits {
   bool negative = false;
 };
 
+void WriteNineDigits(char* out, std::uint32_t x) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (int i = 7; i >= 1; i -= 2) {
+    const std::uint32_t pair = x % 100;
+    x /= 100;
+    out[i] = kPairs[2 * pair];
+    out[i + 1] = kPairs[2 * pair + 1];
+  }
+  out[0] = static_cast<char>('0' + x);
+}
+
 Digits ToDigits(long double v) {
   Digits r;
   if (v == 0) return r;
   const DecimalDigits dd = SignificantDigits18(v);
-  std::uint64_t x = dd.digits;
-  for (int i = kMaxDigits - 1; i >= 0; --i) {
-    r.d[i] = static_cast<char>('0' + x % 10);
-    x /= 10;
-  }
+  // Two halves of nine digits keep the divisions in 32 bits.
+  WriteNineDigits(r.d, static_cast<std::uint32_t>(dd.digits / 1000000000));
+  WriteNineDigits(r.d + 9, static_cast<std::uint32_t>(dd.digits % 1000000000));
   r.count = kMaxDigits;
   r.exponent = dd.exponent;
   r.negative = v < 0;
@@ -58,14 +71,21 @@ void RoundTo(Digits& r, int keep) {
   r.count = i + 1;
 }
 
-char DigitAt(const Digits& r, int i) { return i >= 0 && i < r.count ? r.d[i] : '0'; }
+// Digits first .. first+n-1 of D, with "0" past its end.
+void AppendDigits(std::string& out, const Digits& r, int first, int n) {
+  const int available = std::clamp(r.count - first, 0, n);
+  if (available > 0) out.append(r.d + first, static_cast<std::size_t>(available));
+  if (n > available) out.append(static_cast<std::size_t>(n - available), '0');
+}
 
 void AppendExponent(std::string& out, int e, int min_width, bool plus) {
   if (e < 0) out += '-';
   else if (plus) out += '+';
-  const std::string digits = std::to_string(e < 0 ? -e : e);
-  if (static_cast<int>(digits.size()) < min_width) out.append(min_width - digits.size(), '0');
-  out += digits;
+  char digits[12];
+  int n = 0;
+  for (unsigned x = static_cast<unsigned>(e < 0 ? -e : e); n == 0 || x != 0; x /= 10) digits[n++] = char('0' + x % 10);
+  if (n < min_width) out.append(static_cast<std::size_t>(min_width - n), '0');
+  while (n > 0) out += digits[--n];
 }
 
 // |v| >= 10^18 in a fixed directive: d1[.rest]E<X-1>.
@@ -93,20 +113,23 @@ void AppendFixed(std::string& out, long double v, int decimals, std::string_view
   if (x <= 0) {
     out += '0';
   } else {
-    for (int i = 0; i < x; ++i) out += DigitAt(r, i);
+    AppendDigits(out, r, 0, x);
   }
   if (decimals == 0) return;
   out += sep;
-  for (int i = 0; i < decimals; ++i) out += DigitAt(r, x + i);
+  // Between the point and d1 stand -X zeros, then the digits after the integer part.
+  const int zeros = std::min(x < 0 ? -x : 0, decimals);
+  out.append(static_cast<std::size_t>(zeros), '0');
+  AppendDigits(out, r, std::max(x, 0), decimals - zeros);
 }
 
 void AppendScientific(std::string& out, long double v, int precision, std::string_view sep) {
   Digits r = ToDigits(v);
   if (r.count > 0) RoundTo(r, precision);
   if (r.count > 0 && r.negative) out += '-';
-  out += DigitAt(r, 0);
+  AppendDigits(out, r, 0, 1);
   out += sep;
-  for (int i = 1; i < precision; ++i) out += DigitAt(r, i);
+  AppendDigits(out, r, 1, precision - 1);
   out += 'E';
   AppendExponent(out, r.count > 0 ? r.exponent - 1 : 0, 3, true);
 }
@@ -127,29 +150,33 @@ bool IsConversion(char c) { return c == 'f' || c == 'F' || c == 'e' || c == 'E';
 
 }  // namespace
 
-std::string FormatReportLine(std::string_view tmpl, std::span<const long double> numbers,
-                             const DecimalSeparator& separator) {
-  std::string out;
-  out.reserve(tmpl.size() + 16 * numbers.size());
+void AppendReportLine(std::string& out, std::string_view tmpl, std::span<const long double> numbers,
+                      const DecimalSeparator& separator) {
   std::size_t next = 0;
-  for (std::size_t i = 0; i < tmpl.size(); ++i) {
-    if (tmpl[i] != '%') {
-      out += tmpl[i];
-      continue;
-    }
+  std::size_t i = 0;
+  while (i < tmpl.size()) {
+    const std::size_t percent = tmpl.find('%', i);
+    out.append(tmpl.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i));
+    if (percent == std::string_view::npos) break;
     // Every directive of the report is "%0.<digit><letter>".
-    if (i + 4 >= tmpl.size()) {
-      throw std::logic_error("report template ends inside a directive");
-    }
-    const char width = tmpl[i + 1], point = tmpl[i + 2], digit = tmpl[i + 3], letter = tmpl[i + 4];
+    if (percent + 4 >= tmpl.size()) throw std::logic_error("report template ends inside a directive");
+    const char width = tmpl[percent + 1], point = tmpl[percent + 2], digit = tmpl[percent + 3],
+               letter = tmpl[percent + 4];
     if (width != '0' || point != '.' || digit < '0' || digit > '9' || !IsConversion(letter)) {
       throw std::logic_error("unsupported directive in report template");
     }
     if (next >= numbers.size()) throw std::logic_error("report template has more directives than numbers");
     AppendNumber(out, numbers[next++], letter, digit - '0', separator.text());
-    i += 4;
+    i = percent + 5;
   }
   if (next != numbers.size()) throw std::logic_error("report template has fewer directives than numbers");
+}
+
+std::string FormatReportLine(std::string_view tmpl, std::span<const long double> numbers,
+                             const DecimalSeparator& separator) {
+  std::string out;
+  out.reserve(tmpl.size() + 16 * numbers.size());
+  AppendReportLine(out, tmpl, numbers, separator);
   return out;
 }
 

@@ -16,6 +16,10 @@ namespace slab {
 std::string FormatReportLine(std::string_view tmpl, std::span<const long double> numbers,
                              const DecimalSeparator& separator);
 
+// The same, appended to `out`, so a writer of many lines can reuse one buffer.
+void AppendReportLine(std::string& out, std::string_view tmpl, std::span<const long double> numbers,
+                      const DecimalSeparator& separator);
+
 inline std::string FormatReportLine(std::string_view tmpl, std::initializer_list<long double> numbers,
                                     const DecimalSeparator& separator) {
   return FormatReportLine(tmpl, std::span<const long double>(numbers.begin(), numbers.size()), separator);

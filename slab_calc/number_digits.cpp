@@ -22,10 +22,17 @@ constexpr auto kPowersOfTen = [] {
 
 u128 PowerOfTen(int n) { return kPowersOfTen[static_cast<std::size_t>(n)]; }
 
-// The exact value m * 10^s / 2^k (s <= 38, m < 2^64) rounded to nearest,
-// ties to even; `truncated` receives the value rounded down. The product
-// needs 192 bits, kept as three 64-bit words.
-std::uint64_t ScaleDown(std::uint64_t m, int s, int k, std::uint64_t& truncated) {
+// What lies below an integer part, as much as rounding to nearest needs.
+enum class Fraction { Zero, BelowHalf, Half, AboveHalf };
+
+struct Scaled {
+  std::uint64_t integer;
+  Fraction fraction;
+};
+
+// The exact value m * 10^s / 2^k (s <= 38, m < 2^64, result below 2^64).
+// The product needs 192 bits, kept as three 64-bit words.
+Scaled ScaleDown(std::uint64_t m, int s, int k) {
   const u128 p = PowerOfTen(s);
   const u128 a = static_cast<u128>(m) * static_cast<std::uint64_t>(p);
   const u128 b = static_cast<u128>(m) * static_cast<std::uint64_t>(p >> 64);
@@ -33,32 +40,48 @@ std::uint64_t ScaleDown(std::uint64_t m, int s, int k, std::uint64_t& truncated)
   const std::uint64_t w[3] = {static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(mid),
                               static_cast<std::uint64_t>(b >> 64) + static_cast<std::uint64_t>(mid >> 64)};
   auto word = [&](int j) { return j >= 0 && j < 3 ? w[j] : std::uint64_t{0}; };
-  // Bits k .. k+63 of the product; the caller's scale keeps the result below 2^64.
   const int j = k / 64;
   const int off = k % 64;
   const std::uint64_t q = off == 0 ? word(j) : (word(j) >> off) | (word(j + 1) << (64 - off));
-  truncated = q;
-  if (k == 0) return q;
-  // The first bit below the result decides, the bits under it break a tie.
+  if (k == 0) return {q, Fraction::Zero};
   const int h = k - 1;
-  if (((word(h / 64) >> (h % 64)) & 1u) == 0) return q;
+  const bool half = ((word(h / 64) >> (h % 64)) & 1u) != 0;
   bool sticky = (word(h / 64) & ((std::uint64_t{1} << (h % 64)) - 1)) != 0;
   for (int i = 0; i < h / 64 && !sticky; ++i) sticky = w[i] != 0;
-  return (sticky || (q & 1)) ? q + 1 : q;
+  if (half) return {q, sticky ? Fraction::AboveHalf : Fraction::Half};
+  return {q, sticky ? Fraction::BelowHalf : Fraction::Zero};
 }
 
-// m * 2^e / 10^t rounded to nearest, ties to even, for values of 10^18 and more.
-std::uint64_t DivideDown(std::uint64_t m, int e, int t, std::uint64_t& truncated) {
+// m * 2^e / 10^t, for values of 10^18 and more.
+Scaled DivideDown(std::uint64_t m, int e, int t) {
   u128 num = m;
   u128 den = PowerOfTen(t);
   if (e >= 0) num <<= e;
   else den <<= -e;
   const u128 q = num / den;
-  const u128 r = num % den;
-  truncated = static_cast<std::uint64_t>(q);
-  std::uint64_t rounded = truncated;
-  if (2 * r > den || (2 * r == den && (q & 1))) ++rounded;
-  return rounded;
+  const u128 twice_r = 2 * (num % den);
+  const Fraction f = twice_r == 0     ? Fraction::Zero
+                     : twice_r < den  ? Fraction::BelowHalf
+                     : twice_r == den ? Fraction::Half
+                                      : Fraction::AboveHalf;
+  return {static_cast<std::uint64_t>(q), f};
+}
+
+// Drops the last digit of x, folding it into what lies below.
+Scaled DropDigit(Scaled x) {
+  const unsigned last = static_cast<unsigned>(x.integer % 10);
+  const bool nothing_below = x.fraction == Fraction::Zero;
+  const Fraction f = last > 5    ? Fraction::AboveHalf
+                     : last == 5 ? (nothing_below ? Fraction::Half : Fraction::AboveHalf)
+                     : (last == 0 && nothing_below) ? Fraction::Zero
+                                                    : Fraction::BelowHalf;
+  return {x.integer / 10, f};
+}
+
+// To nearest, ties to even.
+std::uint64_t Rounded(Scaled x) {
+  const bool up = x.fraction == Fraction::AboveHalf || (x.fraction == Fraction::Half && (x.integer & 1));
+  return x.integer + (up ? 1 : 0);
 }
 
 // Exact digits through the standard library, for magnitudes outside the
@@ -90,24 +113,29 @@ DecimalDigits SignificantDigits18(long double v) {
   if (biased == 0 || (m >> 63) == 0) return ViaToChars(v);
   const int e = int(biased) - 16383 - 63;  // v = m * 2^e
   const int b = e + 63;                    // 2^b <= v < 2^(b+1)
-  // floor(log10 v) is this estimate or one more.
-  const int estimate = static_cast<int>(std::floor(b * 0.30102999566398119521));
-  for (int decade = estimate; decade <= estimate + 1; ++decade) {
-    const int s = 17 - decade;  // v * 10^s has 18 digits before the point
-    std::uint64_t truncated = 0;
-    std::uint64_t rounded = 0;
-    if (s >= 0) {
-      if (s > 38 || -e < 0 || -e > 191) return ViaToChars(v);
-      rounded = ScaleDown(m, s, -e, truncated);
-    } else {
-      if (-s > 38 || e > 63) return ViaToChars(v);
-      rounded = DivideDown(m, e, -s, truncated);
-    }
-    if (truncated >= kTen18) continue;  // the decade was one too low
-    if (rounded == kTen18) return {kTen17, decade + 2};
-    return {rounded, decade + 1};
+  // floor(log10 v) is this estimate or one more: scaled for the estimate,
+  // v has 18 or 19 digits before the point, and a 19th is dropped exactly.
+  // The integer paths below cover about 1e-21 to 2^127; 78913 / 2^18 gives
+  // floor(b * log10(2)) exactly over that range of b.
+  if (b < -100 || b > 140) return ViaToChars(v);
+  const int decade = (b * 78913) >> 18;
+  const int s = 17 - decade;
+  Scaled x{};
+  if (s >= 0) {
+    if (s > 38 || -e < 0 || -e > 191) return ViaToChars(v);
+    x = ScaleDown(m, s, -e);
+  } else {
+    if (-s > 38 || e > 63) return ViaToChars(v);
+    x = DivideDown(m, e, -s);
   }
-  return ViaToChars(v);
+  int exponent = decade + 1;
+  if (x.integer >= kTen18) {
+    x = DropDigit(x);
+    ++exponent;
+  }
+  const std::uint64_t digits = Rounded(x);
+  if (digits == kTen18) return {kTen17, exponent + 1};
+  return {digits, exponent};
 }
 
 }  // namespace slab

@@ -1,7 +1,7 @@
 #include "slab_calc/slab_section.h"
 
 #include "slab_calc/extended.h"
-#include "slab_calc/format_report_line.h"
+#include "slab_calc/report_writer.h"
 
 namespace slab {
 
@@ -27,15 +27,16 @@ void FormSectionProperties(const SlabInput& in, SlabSection& s) {
 }
 
 void WriteHeader(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep) {
-  report.AddReportLine("压型钢板组合楼板计算");
-  report.AddReportLine("");
-  report.AddReportLine("压型钢板参数");
-  report.AddReportLine(FormatReportLine("B1=%0.0F, B2=%0.0F, B3=%0.0F (mm)", {in.B1, in.B2, in.B3}, sep));
-  report.AddReportLine(FormatReportLine("HS=%0.0F, HC=%0.0F, TK=%0.0F (mm)", {in.hs, in.hc, in.TK}, sep));
-  report.AddReportLine(FormatReportLine("楼板跨度 L=%0.3f (m)", {in.L}, sep));
-  report.AddReportLine(FormatReportLine("计算宽度 B=%0.0f (mm)", {s.B}, sep));
-  report.AddReportLine(FormatReportLine("每米惯性矩 IX =%0.3e (mm4)", {s.IX}, sep));
-  report.AddReportLine(FormatReportLine("计算宽度的惯性矩 ISX =%0.3e (mm4)", {s.ISX}, sep));
+  ReportWriter w(report, sep);
+  w.Line("压型钢板组合楼板计算");
+  w.Line("");
+  w.Line("压型钢板参数");
+  w.Format("B1=%0.0F, B2=%0.0F, B3=%0.0F (mm)", {in.B1, in.B2, in.B3});
+  w.Format("HS=%0.0F, HC=%0.0F, TK=%0.0F (mm)", {in.hs, in.hc, in.TK});
+  w.Format("楼板跨度 L=%0.3f (m)", {in.L});
+  w.Format("计算宽度 B=%0.0f (mm)", {s.B});
+  w.Format("每米惯性矩 IX =%0.3e (mm4)", {s.IX});
+  w.Format("计算宽度的惯性矩 ISX =%0.3e (mm4)", {s.ISX});
 }
 
 }  // namespace slab

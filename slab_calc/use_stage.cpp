@@ -1,25 +1,12 @@
 #include "slab_calc/use_stage.h"
 
 #include "slab_calc/extended.h"
-#include "slab_calc/format_report_line.h"
+#include "slab_calc/report_writer.h"
 
 namespace slab {
 namespace {
 
 constexpr long double a1 = 1.0L;
-
-class BlockWriter {
- public:
-  BlockWriter(Report& report, const DecimalSeparator& sep) : report_(report), sep_(sep) {}
-  void Line(std::string_view text) { report_.AddReportLine(text); }
-  void Format(std::string_view tmpl, std::initializer_list<long double> numbers) {
-    report_.AddReportLine(FormatReportLine(tmpl, numbers, sep_));
-  }
-
- private:
-  Report& report_;
-  const DecimalSeparator& sep_;
-};
 
 void FormLoadsAndCapacity(const SlabInput& in, const SlabSection& s, UseStageStrength& u) {
   const Ext L = in.L, fa = in.fa, fc = in.fc, hc = in.hc;
@@ -55,7 +42,7 @@ void FormStresses(const SlabInput& in, const SlabSection& s, UseStageStrength& u
   u.s2 = Store(deck + Div(aE * u.M2 * 1000000, u.W01));
 }
 
-void WriteLoads(const SlabInput& in, const SlabSection& s, const UseStageStrength& u, BlockWriter& w) {
+void WriteLoads(const SlabInput& in, const SlabSection& s, const UseStageStrength& u, ReportWriter& w) {
   const Ext width_m = Ext(s.B) / 1000;
   w.Line("(二) 使用阶段计算");
   w.Line("");
@@ -79,7 +66,7 @@ void WriteLoads(const SlabInput& in, const SlabSection& s, const UseStageStrengt
   w.Line("");
 }
 
-void WriteCapacity(const SlabInput& in, const SlabSection& s, const UseStageStrength& u, BlockWriter& w) {
+void WriteCapacity(const SlabInput& in, const SlabSection& s, const UseStageStrength& u, ReportWriter& w) {
   w.Line("(3) 塑性计算");
   w.Format("Ap*f=%0.0F*%0.0F=%0.0f N", {s.Ap, in.fa, u.Apf});
   w.Format("a1*fc*B*hc=%0.0F*%0.0F*%0.0F*%0.0F=%0.0f N", {a1, in.fc, s.B, in.hc, u.a1fcBhc});
@@ -101,7 +88,7 @@ void WriteCapacity(const SlabInput& in, const SlabSection& s, const UseStageStre
   if (u.M > r.Mu) w.Line("M>0.8*(a1*fc*hc*B*yp1+Ap2*f*yp2), 不满足承载力要求★★★");
 }
 
-void WriteStresses(const SlabInput& in, const UseStageStrength& u, BlockWriter& w) {
+void WriteStresses(const SlabInput& in, const UseStageStrength& u, ReportWriter& w) {
   w.Line("");
   w.Line("(4) 采用弹性计算方法验算");
   w.Line("a. 验算混凝土顶面的正应力：");
@@ -139,7 +126,7 @@ UseStageStrength FormUseStageStrength(const SlabInput& in, const SlabSection& s)
 
 void WriteUseStageStrength(const SlabInput& in, const SlabSection& s, const UseStageStrength& u,
                            Report& report, const DecimalSeparator& sep) {
-  BlockWriter w(report, sep);
+  ReportWriter w(report, sep);
   WriteLoads(in, s, u, w);
   WriteCapacity(in, s, u, w);
   WriteStresses(in, u, w);
@@ -162,7 +149,7 @@ UseStageDeflection FormUseStageDeflection(const SlabInput& in, const SlabSection
 }
 
 void WriteUseStageDeflection(const UseStageDeflection& d, Report& report, const DecimalSeparator& sep) {
-  BlockWriter w(report, sep);
+  ReportWriter w(report, sep);
   w.Format("I=(1/ae)*(Ic+Ac*(xn-hc1)^2)+Is+Ap*(H0-XN)^2=%0.3e mm4", {d.I});
   w.Format("短期刚度 Bs=Es*I=%0.3E Nmm2", {d.Bs});
   w.Format("长期刚度 Bl=0.5*Es*I=%0.3E Nmm2", {d.Bl});

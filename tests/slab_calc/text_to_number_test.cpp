@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,29 @@ TEST(TextToDoubleTest, RoundsThroughExtended) {
     EXPECT_EQ(TextToExtended(text, dot), mid);
     EXPECT_EQ(TextToDouble(text, dot), d);
   }
+}
+
+// Short texts are converted by exact integer scaling, long ones by the C
+// library; both must give the correctly rounded extended value.
+TEST(TextToExtendedTest, AgreesWithCorrectlyRoundedLibraryConversion) {
+  locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  std::srand(12345);
+  auto digits = [](int n) {
+    std::string d;
+    for (int i = 0; i < n; ++i) d += static_cast<char>('0' + std::rand() % 10);
+    return d;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const int whole = std::rand() % 22, fraction = std::rand() % 22;
+    std::string text = (std::rand() % 3 == 0 ? "-" : "") + digits(whole) + "." + digits(fraction);
+    if (whole + fraction == 0) text += "0";
+    if (std::rand() % 2) text += "e" + std::to_string(std::rand() % 70 - 35);
+    SCOPED_TRACE(text);
+    const long double expected = strtold_l(text.c_str(), nullptr, c);
+    const long double got = TextToExtended(text, DecimalSeparator("."));
+    EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected));
+  }
+  freelocale(c);
 }
 
 TEST(DecimalSeparatorTest, RefusesSymbolsThatMakeTextsAmbiguous) {
