@@ -19,9 +19,12 @@ std::string AbsolutePath(const std::string& name) {
   return ec ? name : path.string();
 }
 
+[[noreturn]] void ThrowCannotOpen(const std::string& name, std::string_view reason) {
+  throw slab::SlabError("Cannot open file \"" + AbsolutePath(name) + "\". " + CleanSystemReason(reason));
+}
+
 [[noreturn]] void ThrowCannotOpen(const std::string& name, int error) {
-  throw slab::SlabError("Cannot open file \"" + AbsolutePath(name) + "\". " +
-                        CleanSystemReason(std::generic_category().message(error)));
+  ThrowCannotOpen(name, std::generic_category().message(error));
 }
 
 // Closes the descriptor on every way out, errno kept for the message.
@@ -45,12 +48,16 @@ std::string CleanSystemReason(std::string_view reason) {
 }
 
 std::string ReadCatalogueFile(const std::string& name) {
-  FileDescriptor file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Without O_NONBLOCK, opening a FIFO waits for a writer and the window
+  // would hang at start-up; reading a regular file is not affected by it.
+  FileDescriptor file{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (file.fd < 0) ThrowCannotOpen(name, errno);
   struct stat info {};
   if (::fstat(file.fd, &info) != 0) ThrowCannotOpen(name, errno);
   // A directory opens read-only on this system; it is still not a catalogue.
   if (S_ISDIR(info.st_mode)) ThrowCannotOpen(name, EISDIR);
+  // A FIFO, a terminal or a device such as /dev/zero may never end.
+  if (!S_ISREG(info.st_mode)) ThrowCannotOpen(name, "Not a regular file");
 
   std::string bytes;
   // One byte more than the size lets the first read already meet the end.

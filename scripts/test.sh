@@ -1,10 +1,45 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test.
+#
+# With CI=true, or with --all, it goes on to
+#  - build everything again in build-asan/ with AddressSanitizer and
+#    UndefinedBehaviorSanitizer (clang, no optimisation: it builds in half
+#    the time GCC needs) and run every test there, the window's included;
+#  - build the fuzz targets and run each on its seed corpus
+#    (scripts/fuzz.sh: 60 s per target with CI=true, 10 s otherwise).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+all=false
+[ "${CI:-}" = "true" ] && all=true
+for arg in "$@"; do
+  case "$arg" in
+    --all) all=true ;;
+    *) echo "usage: $0 [--all]" >&2; exit 2 ;;
+  esac
+done
+
+started=$SECONDS
 "$root/scripts/setup.sh"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 "$root/scripts/build.sh" -DBUILD_TESTING=ON -DSLAB_WERROR=$werror
-cd "$root/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+(cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+$all || exit 0
+plain=$((SECONDS - started))
+
+echo "=== every test again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
+BUILD_DIR=build-asan CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" \
+  -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSLAB_SANITIZE=ON -DSLAB_WERROR=$werror
+(
+  cd "$root/build-asan"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+)
+sanitized=$((SECONDS - started - plain))
+
+echo "=== fuzz targets"
+"$root/scripts/fuzz.sh"
+echo "test.sh: plain build and tests ${plain} s, sanitizer build and tests ${sanitized} s," \
+  "fuzzing $((SECONDS - started - plain - sanitized)) s"

@@ -1,0 +1,181 @@
+// Catalogue loading from any bytes, through the file's own path from its
+// bytes on (DeckCatalogue::LoadSectionText), onto a catalogue that already
+// holds an earlier load, a report and typed boxes.
+//
+// Input: byte 0 picks the decimal symbol, the last byte the model the user
+// picks afterwards, the bytes between are the file.
+//
+// Properties, with the lines and columns worked out by the reference rules
+// of fuzz_support.h:
+//  - the load completes, or fails with "'<column>' is not a valid floating
+//    point value" for the first column 2-7 that is no number (or "Floating
+//    point overflow"); nothing else is thrown;
+//  - either way SectionCount is the number of lines and Sections has one
+//    record more; the record past the last line is zero when new and
+//    otherwise keeps what it held;
+//  - a complete load: every record holds its line, the report is empty, the
+//    list holds the models of lines 1 on with the first selected, and the
+//    six boxes show the applied record;
+//  - a failed load: records before the failing line hold their lines, the
+//    failing one its tag, name and the numbers before the failing column,
+//    later ones what they held; the report shows its earlier lines and the
+//    names read; the list, its selection and the boxes are untouched;
+//  - a pick afterwards writes the picked record, or nothing when that record
+//    lies past the end of Sections.
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "deck_catalogue/deck_catalogue.h"
+#include "deck_catalogue/display_name.h"
+#include "deck_catalogue/general_number_text.h"
+#include "deck_catalogue/memory_catalogue_view.h"
+#include "fuzz_support.h"
+#include "slab_calc/slab_error.h"
+#include "slab_calc/text_to_number.h"
+
+namespace {
+
+using deck::TSECTION;
+using Boxes = std::array<std::optional<std::string>, slab::kInputCount>;
+
+// Six models; the fuzzed file meets records that a longer earlier load left.
+constexpr std::string_view kEarlierCatalogue =
+    "0,E0,1,2,3,4,5,6\n1,E1,1.5,2.5,3.5,4.5,5.5,6.5\n2,E2,7,8,9,10,11,12\n"
+    "3,E3,13,14,15,16,17,18\n4,E4,19,20,21,22,23,24\n5,E5,25,26,27,28,29,30\n";
+
+std::string Describe(const TSECTION& s) {
+  return fuzz::Quoted(s.Tag) + "," + fuzz::Quoted(s.Model) + "," + std::to_string(s.TK) + "," + std::to_string(s.Is) +
+         "," + std::to_string(s.hs) + "," + std::to_string(s.B1) + "," + std::to_string(s.B2) + "," + std::to_string(s.B3);
+}
+
+bool Same(const TSECTION& a, const TSECTION& b) {
+  auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  return a.Tag == b.Tag && a.Model == b.Model && same(a.TK, b.TK) && same(a.Is, b.Is) && same(a.hs, b.hs) &&
+         same(a.B1, b.B1) && same(a.B2, b.B2) && same(a.B3, b.B3);
+}
+
+std::string ShownName(const std::string& bytes) {
+  return deck::IsValidUtf8(bytes) ? bytes : deck::DisplayName(bytes);
+}
+
+// What the load should make of one line: the record as far as it gets and,
+// for a column that is no number, the message.
+struct ExpectedLine {
+  TSECTION record;
+  std::optional<std::string> error;
+};
+
+ExpectedLine ReadLine(std::string_view line, const TSECTION& before, const slab::DecimalSeparator& sep) {
+  const std::vector<std::string> columns = fuzz::ReferenceColumns(line, deck::kFieldCount);
+  auto column = [&](std::size_t k) { return k < columns.size() ? columns[k] : std::string(); };
+  ExpectedLine e{before, std::nullopt};
+  e.record.Tag = column(0);
+  e.record.Model = column(1);
+  double* numbers[] = {&e.record.TK, &e.record.Is, &e.record.hs, &e.record.B1, &e.record.B2, &e.record.B3};
+  for (std::size_t k = 0; k < 6; ++k) {
+    const std::string text = column(k + 2);
+    try {
+      *numbers[k] = slab::TextToDouble(text, sep);
+    } catch (const slab::SlabError& error) {
+      const bool overflow = error.what() == std::string(slab::kOverflow);
+      e.error = overflow ? std::string(slab::kOverflow) : slab::NotANumberMessage(ShownName(text));
+      return e;
+    }
+  }
+  return e;
+}
+
+void CheckBoxes(const deck::MemoryCatalogueView& view, const Boxes& expected,
+                const char* when) {
+  for (std::size_t b = 0; b < slab::kInputCount; ++b) {
+    FUZZ_CHECK(view.boxes[b] == expected[b], std::string(when) + ": box " + std::to_string(b + 1) + " holds " +
+                                                 fuzz::Quoted(view.boxes[b].value_or("(unset)")));
+  }
+}
+
+// The six boxes after `record` was applied onto `boxes`.
+Boxes Applied(Boxes boxes, const TSECTION& record,
+                                             const slab::DecimalSeparator& sep) {
+  using slab::Index;
+  using slab::Input;
+  boxes[Index(Input::B1)] = deck::GeneralNumberText(record.B1, sep);
+  boxes[Index(Input::B2)] = deck::GeneralNumberText(record.B2, sep);
+  boxes[Index(Input::B3)] = deck::GeneralNumberText(record.B3, sep);
+  boxes[Index(Input::hs)] = deck::GeneralNumberText(record.hs, sep);
+  boxes[Index(Input::TK)] = deck::GeneralNumberText(record.TK, sep);
+  boxes[Index(Input::Is)] = deck::GeneralNumberText(record.Is, sep);
+  return boxes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const slab::DecimalSeparator& sep = fuzz::PickSeparator(data[0]);
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 2);
+  const int pick = static_cast<int>(data[size - 1] % 12) - 2;  // -2 to 9: past both ends too
+
+  deck::DeckCatalogue catalogue;
+  deck::MemoryCatalogueView view;
+  catalogue.LoadSectionText(kEarlierCatalogue, view, slab::DecimalSeparator("."));
+  view.report.AddReportLine("earlier report");
+  view.SetBoxText(slab::Input::B1, "typed");
+  view.SetBoxText(slab::Input::L, "2.4");
+  const std::vector<TSECTION> sections_before = catalogue.Sections;
+  const std::vector<std::string> models_before = view.models;
+  const int selected_before = view.selected;
+  const auto boxes_before = view.boxes;
+  const std::vector<std::string> report_before = view.report.lines();
+
+  // The expected outcome, line by line up to the first failure.
+  const std::vector<std::string_view> lines = fuzz::ReferenceLines(bytes);
+  const std::size_t n = lines.size();
+  std::vector<TSECTION> expected(n + 1);
+  for (std::size_t r = 0; r <= n; ++r) expected[r] = r < sections_before.size() ? sections_before[r] : TSECTION{};
+  std::vector<std::string> names = report_before;
+  std::optional<std::string> expected_error;
+  for (std::size_t r = 0; r < n && !expected_error; ++r) {
+    ExpectedLine e = ReadLine(lines[r], expected[r], sep);
+    names.push_back(ShownName(e.record.Model));
+    expected[r] = e.record;
+    expected_error = e.error;
+  }
+
+  std::optional<std::string> error;
+  try {
+    catalogue.LoadSectionText(bytes, view, sep);
+  } catch (const slab::SlabError& e) {
+    error = e.what();
+  }
+  FUZZ_CHECK(error == expected_error, "error " + fuzz::Quoted(error.value_or("(none)")) + ", expected " +
+                                          fuzz::Quoted(expected_error.value_or("(none)")));
+  FUZZ_CHECK(catalogue.SectionCount == static_cast<int>(n), "SectionCount " + std::to_string(catalogue.SectionCount));
+  FUZZ_CHECK(catalogue.Sections.size() == n + 1, "Sections " + std::to_string(catalogue.Sections.size()));
+  for (std::size_t r = 0; r <= n; ++r) {
+    FUZZ_CHECK(Same(catalogue.Sections[r], expected[r]), "record " + std::to_string(r) + " " +
+                                                             Describe(catalogue.Sections[r]) + ", expected " +
+                                                             Describe(expected[r]));
+  }
+
+  auto boxes_now = view.boxes;
+  if (error) {
+    FUZZ_CHECK(view.report.lines() == names, "report after a failed load");
+    FUZZ_CHECK(view.models == models_before && view.selected == selected_before, "list after a failed load");
+    CheckBoxes(view, boxes_before, "after a failed load");
+  } else {
+    FUZZ_CHECK(view.report.lines().empty(), "report after a complete load");
+    std::vector<std::string> models;
+    for (std::size_t r = 1; r < n; ++r) models.push_back(expected[r].Model);
+    FUZZ_CHECK(view.models == models, "list after a complete load");
+    FUZZ_CHECK(view.selected == (n >= 2 ? 0 : -1), "selection " + std::to_string(view.selected));
+    CheckBoxes(view, Applied(boxes_before, expected[n >= 2 ? 1 : 0], sep), "after a complete load");
+  }
+
+  view.SelectModel(pick);
+  catalogue.ApplySection(view, sep);
+  const std::size_t record = static_cast<std::size_t>(view.selected + 1);
+  CheckBoxes(view, record < catalogue.Sections.size() ? Applied(boxes_now, catalogue.Sections[record], sep) : boxes_now,
+             "after a pick");
+  return 0;
+}
