@@ -1,5 +1,4 @@
 // Loading the deck catalogue against merely reading the same file.
-#ifdef SLAB_BENCH_CATALOGUE
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -112,4 +111,3 @@ BENCHMARK(BM_ConvertNumberColumns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-#endif  // SLAB_BENCH_CATALOGUE

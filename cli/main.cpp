@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch_command.h"
 #include "cli/model_option.h"
 #include "cli/models_command.h"
 #include "cli/report_command.h"
+#include "cli/span_command.h"
+#include "cli/span_table_command.h"
 
 namespace {
 
@@ -42,6 +45,17 @@ int main(int argc, char** argv) {
   slabcli::ModelsOptions models_options;
   CLI::App* models = app.add_subcommand("models", "list the deck models of the catalogue with their box texts");
   slabcli::AddModelsOptions(*models, models_options);
+  slabcli::SpanOptions span_options;
+  CLI::App* span = app.add_subcommand(
+      "span", "the longest span, to 0.01 m up to 30 m, at which the calculation runs and no verdict fails");
+  slabcli::AddSpanOptions(*span, span_options);
+  slabcli::SpanTableOptions span_table_options;
+  CLI::App* span_table = app.add_subcommand(
+      "span-table", "the longest span, as `span` finds it, of every listed catalogue model at each value of one input");
+  slabcli::AddSpanTableOptions(*span_table, span_table_options);
+  slabcli::BatchOptions batch_options;
+  CLI::App* batch = app.add_subcommand("batch", "check one slab per row of a CSV file; results as CSV");
+  slabcli::AddBatchOptions(*batch, batch_options);
   try {
     std::vector<std::string> args = WithEmptyValuesSplit(argc, argv);
     std::vector<char*> pointers;
@@ -58,9 +72,15 @@ int main(int argc, char** argv) {
       return slabcli::RunReport(report_options, std::cout, std::cerr);
     }
     if (models->parsed()) return slabcli::RunModels(models_options, std::cout, std::cerr);
+    if (span->parsed()) return slabcli::RunSpan(*span, span_options, std::cout, std::cerr);
+    if (span_table->parsed()) return slabcli::RunSpanTable(*span_table, span_table_options, std::cout, std::cerr);
+    if (batch->parsed()) return slabcli::RunBatch(batch_options, std::cout, std::cerr);
   } catch (const std::invalid_argument& e) {
     std::cerr << "slabcalc: " << e.what() << '\n';
     return 2;
+  } catch (const std::logic_error& e) {
+    std::cerr << "slabcalc: internal error: " << e.what() << '\n';
+    return 1;
   }
   return 2;
 }

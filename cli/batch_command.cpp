@@ -1,0 +1,164 @@
+#include "cli/batch_command.h"
+
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "cli/batch_rows.h"
+#include "cli/catalogue_models.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "cli/key_figures.h"
+#include "cli/null_report.h"
+#include "cli/regional_separator.h"
+#include "cli/slab_verdicts.h"
+#include "slab_calc/slab_error.h"
+
+namespace slabcli {
+namespace {
+
+struct RowOutcome {
+  std::optional<slab::SlabResults> results;
+  std::string error;
+};
+
+std::vector<std::string> HeaderFields() {
+  std::vector<std::string> fields = {"id", "section"};
+  for (const Check c : kChecks) fields.emplace_back(CheckKey(c));
+  for (const FigureInfo& f : kFigures) fields.emplace_back(f.key);
+  fields.emplace_back("error");
+  return fields;
+}
+
+std::vector<std::string> RowFields(const BatchRow& row, const RowOutcome& outcome, const slab::DecimalSeparator& sep) {
+  std::vector<std::string> fields = {row.id, ""};
+  if (outcome.results) {
+    fields[1] = SectionTypeKey(*outcome.results);
+    const Verdicts verdicts = JudgeSlab(*outcome.results);
+    for (const Check c : kChecks) fields.emplace_back(VerdictText(verdicts[c]));
+    for (std::string& figure : FormatKeyFigures(*outcome.results, sep)) fields.push_back(std::move(figure));
+  } else {
+    fields.resize(fields.size() + kCheckCount + kFigureCount);
+  }
+  fields.push_back(outcome.error);
+  return fields;
+}
+
+// As `slabcalc report` fills the boxes: the design-time texts, the model's
+// deck texts, then what the row gives.
+slab::BoxTexts RowTexts(const BatchRow& row, const CatalogueModel* model) {
+  slab::BoxTexts texts = slab::kDesignTimeTexts;
+  if (model != nullptr) ApplyModel(*model, texts);
+  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
+    if (row.inputs[i]) texts[i] = *row.inputs[i];
+  }
+  return texts;
+}
+
+RowOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& models, const std::string& catalogue,
+                     const slab::DecimalSeparator& sep) {
+  const CatalogueModel* model = nullptr;
+  if (!row.model.empty()) {
+    model = FindModel(models, row.model);
+    if (model == nullptr) return {std::nullopt, "no model named \"" + row.model + "\" in " + catalogue};
+  }
+  NullReport report;
+  try {
+    return {slab::CalculateSlab(RowTexts(row, model), report, sep), ""};
+  } catch (const slab::SlabError& e) {
+    return {std::nullopt, slab::ErrorBoxText(e.what())};
+  }
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot open " + path;
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) return "cannot read " + path;
+  text = s.str();
+  return std::nullopt;
+}
+
+bool AnyModel(const std::vector<BatchRow>& rows) {
+  for (const BatchRow& r : rows) {
+    if (!r.model.empty()) return true;
+  }
+  return false;
+}
+
+// The models of the catalogue, loaded only when a row names one.
+std::optional<std::string> LoadModels(const BatchOptions& options, const std::vector<BatchRow>& rows,
+                                      const slab::DecimalSeparator& sep, std::vector<CatalogueModel>& models) {
+  if (!AnyModel(rows)) return std::nullopt;
+  FreshCatalogue fresh;
+  if (const auto error = LoadCatalogue(fresh, options.catalogue, sep)) return slab::ErrorBoxText(*error);
+  models = ListedModels(fresh, sep);
+  return std::nullopt;
+}
+
+std::string BatchCsv(const BatchOptions& options, const std::vector<BatchRow>& rows,
+                     const std::vector<CatalogueModel>& models, const slab::DecimalSeparator& sep) {
+  std::string csv = CsvLine(HeaderFields());
+  for (const BatchRow& row : rows) {
+    csv += CsvLine(RowFields(row, Calculate(row, models, options.catalogue, sep), sep));
+  }
+  return csv;
+}
+
+}  // namespace
+
+void AddBatchOptions(CLI::App& command, BatchOptions& options) {
+  command.footer(
+      "The header row names the columns: any of B1 B2 B3 hs hc TK L SDL CONS LIVE fa fc Ec Is, and model and id "
+      "if wanted. An input without a column or with an empty cell keeps the text it has in `slabcalc report` (the "
+      "model's, for a row naming one); quote a cell to keep blanks around it. Output columns: id, section, the "
+      "seven verdicts (pass, fail, or empty where the report writes none), the figures as the report prints them, "
+      "error.\n"
+      "Exit status: 0, whatever the rows give; 1 when the file cannot be read or is not well-formed CSV (the line "
+      "is named), or the catalogue a model column needs does not load; 2 for a usage error.");
+  command.add_option("file", options.file, "the CSV file: a header row of input names, then one slab per row")
+      ->required();
+  command.add_option("-o,--output", options.output, "write the results here instead of to standard output");
+  command.add_option("--catalogue", options.catalogue, "the catalogue for a model column")
+      ->default_str(options.catalogue);
+  command.add_option("--decimal-separator", options.decimal_separator,
+                     "decimal symbol for reading the inputs and writing the figures (default: the locale's)");
+}
+
+int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
+  std::string text;
+  if (const auto error = ReadWholeFile(options.file, text)) {
+    err << "slabcalc: " << *error << '\n';
+    return 1;
+  }
+  std::vector<BatchRow> rows;
+  try {
+    rows = ReadBatchRows(text);
+  } catch (const CsvError& e) {
+    err << "slabcalc: " << options.file << ", " << e.what() << '\n';
+    return 1;
+  }
+  std::vector<CatalogueModel> models;
+  if (const auto error = LoadModels(options, rows, sep, models)) {
+    err << *error << '\n';
+    return 1;
+  }
+  const std::string csv = BatchCsv(options, rows, models, sep);
+  if (options.output.empty()) {
+    out << csv;
+    return 0;
+  }
+  std::ofstream file(options.output, std::ios::binary);
+  file << csv;
+  file.close();
+  if (!file) {
+    err << "slabcalc: cannot write " << options.output << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace slabcli

@@ -1,0 +1,27 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+#include "deck_catalogue/catalogue_file.h"
+
+namespace slabcli {
+
+// slabcalc batch FILE.csv [--output=FILE] [--catalogue=FILE] [--decimal-separator=C]
+struct BatchOptions {
+  std::string file;
+  std::string output;  // empty: standard output
+  std::string catalogue = deck::kCatalogueFileName;
+  std::string decimal_separator;  // empty: the regional one
+};
+
+void AddBatchOptions(CLI::App& command, BatchOptions& options);
+
+// Calculates every row and writes one CSV row for each; a row that cannot be
+// calculated gets its message instead of results and the batch goes on.
+// Returns 0, or 1 when the file cannot be read, is not well-formed CSV, the
+// catalogue its models need does not load or the output cannot be written
+// (the message on `err`, nothing written).
+int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace slabcli

@@ -1,0 +1,88 @@
+#include "cli/csv_reader.h"
+
+#include <csv.h>
+
+#include <memory>
+
+namespace slabcli {
+namespace {
+
+// The parser's callbacks collect here. The text is fed one physical line at
+// a time, so `line` is the line being read whenever a callback runs.
+struct Collector {
+  std::vector<CsvRecord> records;
+  CsvRecord current;
+  int line = 1;
+  int record_line = 0;  // 0 between records
+
+  void StartRecordHere() {
+    if (record_line == 0) record_line = line;
+  }
+};
+
+void OnField(void* data, std::size_t length, void* collector) {
+  auto& c = *static_cast<Collector*>(collector);
+  c.StartRecordHere();
+  c.current.fields.emplace_back(data != nullptr ? static_cast<const char*>(data) : "", length);
+}
+
+void OnRecordEnd(int, void* collector) {
+  auto& c = *static_cast<Collector*>(collector);
+  c.current.line = c.record_line;
+  c.records.push_back(std::move(c.current));
+  c.current = {};
+  c.record_line = 0;
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+std::string ParseErrorText(int code) {
+  if (code == CSV_EPARSE) {
+    return "malformed quoting: a quote inside an unquoted field, or text after a closing quote "
+           "(a quote inside a quoted field is written twice)";
+  }
+  return csv_strerror(code);
+}
+
+void CheckFieldCounts(const std::vector<CsvRecord>& records) {
+  if (records.empty()) return;
+  const std::size_t expected = records.front().fields.size();
+  for (const CsvRecord& r : records) {
+    if (r.fields.size() != expected) {
+      throw CsvError(r.line,
+                     std::to_string(r.fields.size()) + " fields where the first row has " + std::to_string(expected));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<CsvRecord> ReadCsvTable(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+
+  csv_parser parser;
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0) throw std::bad_alloc();
+  const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
+  Collector c;
+  for (std::size_t pos = 0; pos < text.size(); ++c.line) {
+    const std::size_t newline = text.find('\n', pos);
+    const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+    const std::string_view line = text.substr(pos, end - pos);
+    // A record starts on the first line that is not blank after the last
+    // one ended; a quoted field that spans lines keeps that start.
+    if (!IsBlank(line)) c.StartRecordHere();
+    if (csv_parse(&parser, line.data(), line.size(), OnField, OnRecordEnd, &c) != line.size()) {
+      throw CsvError(c.line, ParseErrorText(csv_error(&parser)));
+    }
+    pos = end;
+  }
+  if (csv_fini(&parser, OnField, OnRecordEnd, &c) != 0) {
+    throw CsvError(c.record_line != 0 ? c.record_line : c.line,
+                   "a quoted field is not closed before the end of the file");
+  }
+  CheckFieldCounts(c.records);
+  return c.records;
+}
+
+}  // namespace slabcli

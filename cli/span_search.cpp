@@ -1,0 +1,144 @@
+#include "cli/span_search.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "cli/null_report.h"
+#include "slab_calc/slab_error.h"
+#include "slab_calc/text_to_number.h"
+
+namespace slabcli {
+namespace {
+
+SpanStep Judged(int hundredths, slab::SlabResults results) {
+  SpanStep step;
+  step.hundredths = hundredths;
+  step.verdicts = JudgeSlab(results);
+  step.results = std::move(results);
+  return step;
+}
+
+SpanStep Stopped(int hundredths, const slab::SlabError& e) {
+  SpanStep step;
+  step.hundredths = hundredths;
+  step.error = slab::ErrorBoxText(e.what());
+  return step;
+}
+
+bool SameOutcome(const SpanStep& a, const SpanStep& b) {
+  return a.results.has_value() == b.results.has_value() && a.verdicts == b.verdicts && a.error == b.error;
+}
+
+SpanStep Verified(const SpanEvaluator& evaluator, int hundredths, const slab::DecimalSeparator& sep) {
+  SpanStep full = evaluator.Full(hundredths);
+  if (!SameOutcome(full, evaluator.Quick(hundredths))) {
+    throw std::logic_error("the span search disagrees with the full calculation at L=" + SpanText(hundredths, sep));
+  }
+  return full;
+}
+
+}  // namespace
+
+std::string SpanText(int hundredths, const slab::DecimalSeparator& sep) {
+  const int cents = hundredths % 100;
+  std::string text = std::to_string(hundredths / 100);
+  text += sep.text();
+  text += static_cast<char>('0' + cents / 10);
+  text += static_cast<char>('0' + cents % 10);
+  return text;
+}
+
+SpanEvaluator::SpanEvaluator(slab::BoxTexts texts, slab::DecimalSeparator sep)
+    : texts_(std::move(texts)), sep_(std::move(sep)) {
+  SpanStep shortest = Full(kShortestSpan);
+  if (shortest.results) shortest_ = std::move(shortest.results);
+}
+
+SpanStep SpanEvaluator::Full(int hundredths) const {
+  slab::BoxTexts texts = texts_;
+  texts[slab::Index(slab::Input::L)] = SpanText(hundredths, sep_);
+  NullReport report;
+  try {
+    return Judged(hundredths, slab::CalculateSlab(texts, report, sep_));
+  } catch (const slab::SlabError& e) {
+    return Stopped(hundredths, e);
+  }
+}
+
+SpanStep SpanEvaluator::Quick(int hundredths) const {
+  if (!shortest_) return Full(hundredths);
+  slab::SlabResults r;
+  r.input = shortest_->input;
+  r.section = shortest_->section;
+  try {
+    // The steps of CalculateSlab after the section, in its order, so a fault
+    // stops here as it would stop there.
+    r.input.L = slab::TextToDouble(SpanText(hundredths, sep_), sep_);
+    r.construction = slab::CheckConstructionStage(r.input, r.section);
+    r.strength = slab::FormUseStageStrength(r.input, r.section);
+    r.deflection = slab::FormUseStageDeflection(r.input, r.section, r.strength);
+  } catch (const slab::SlabError& e) {
+    return Stopped(hundredths, e);
+  }
+  return Judged(hundredths, std::move(r));
+}
+
+int LongestPassingStep(int last, const std::function<bool(int)>& passes) {
+  for (int step = last; step >= 1; --step) {
+    if (passes(step)) return step;
+  }
+  return 0;
+}
+
+SpanResult LongestSpan(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep) {
+  const SpanEvaluator evaluator(texts, sep);
+  const int longest =
+      LongestPassingStep(kLongestSpan, [&evaluator](int step) { return evaluator.Quick(step).Passes(); });
+  SpanResult r;
+  if (longest > 0) r.longest = Verified(evaluator, longest, sep);
+  if (longest < kLongestSpan) r.beyond = Verified(evaluator, longest + 1, sep);
+  return r;
+}
+
+Governing GoverningKind(const SpanResult& r) {
+  if (!r.beyond) return Governing::SearchLimit;
+  return r.beyond->results ? Governing::Check : Governing::CalculationError;
+}
+
+std::string_view GoverningKey(const SpanResult& r) {
+  switch (GoverningKind(r)) {
+    case Governing::SearchLimit:
+      return "search_limit";
+    case Governing::CalculationError:
+      return "calculation_error";
+    case Governing::Check:
+      break;
+  }
+  return CheckKey(*r.beyond->verdicts.FirstFailure());
+}
+
+std::string_view GoverningNameZh(const SpanResult& r) {
+  switch (GoverningKind(r)) {
+    case Governing::SearchLimit:
+      return "搜索上限 30 m";
+    case Governing::CalculationError:
+      return "计算出错";
+    case Governing::Check:
+      break;
+  }
+  return CheckNameZh(*r.beyond->verdicts.FirstFailure());
+}
+
+std::string_view GoverningNameEn(const SpanResult& r) {
+  switch (GoverningKind(r)) {
+    case Governing::SearchLimit:
+      return "end of the search at 30 m";
+    case Governing::CalculationError:
+      return "calculation error";
+    case Governing::Check:
+      break;
+  }
+  return CheckNameEn(*r.beyond->verdicts.FirstFailure());
+}
+
+}  // namespace slabcli

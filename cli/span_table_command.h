@@ -1,0 +1,28 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+#include "cli/output_format.h"
+#include "cli/report_command.h"
+#include "deck_catalogue/catalogue_file.h"
+
+namespace slabcli {
+
+// slabcalc span-table --vary=NAME:V1,V2,... [--catalogue=FILE] [--format=...]
+// and the report's inputs without L.
+struct SpanTableOptions {
+  SlabOptions slab;
+  std::string catalogue = deck::kCatalogueFileName;
+  std::string vary;
+  OutputFormat format = OutputFormat::Text;
+};
+
+void AddSpanTableOptions(CLI::App& command, SpanTableOptions& options);
+
+// Prints the longest span of every listed model at every value. Returns 0,
+// or 1 when the catalogue does not load (its message on `err`). Throws
+// std::invalid_argument for a --vary that does not read.
+int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace slabcli

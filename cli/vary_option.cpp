@@ -1,0 +1,85 @@
+#include "cli/vary_option.h"
+
+#include <stdexcept>
+
+#include "slab_calc/slab_error.h"
+#include "slab_calc/text_to_number.h"
+
+namespace slabcli {
+namespace {
+
+slab::Input VariedInput(std::string_view name) {
+  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
+    if (slab::kInputSymbols[i] == name) {
+      if (static_cast<slab::Input>(i) == slab::Input::L) {
+        throw std::invalid_argument("--vary: the span L is what the table finds; vary another input");
+      }
+      return static_cast<slab::Input>(i);
+    }
+  }
+  std::string known;
+  for (const std::string_view symbol : slab::kInputSymbols) {
+    if (symbol != "L") known += " " + std::string(symbol);
+  }
+  throw std::invalid_argument("--vary: no input named \"" + std::string(name) + "\"; the inputs are" + known);
+}
+
+std::vector<std::string> SplitValues(std::string_view list, const slab::DecimalSeparator& sep) {
+  const bool comma_separates = sep.text() != ",";
+  std::vector<std::string> values(1);
+  for (const char c : list) {
+    if (c == ';' || (c == ',' && comma_separates)) {
+      values.emplace_back();
+    } else {
+      values.back() += c;
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+std::string_view InputUnit(slab::Input input) {
+  switch (input) {
+    case slab::Input::L:
+      return "m";
+    case slab::Input::SDL:
+    case slab::Input::CONS:
+    case slab::Input::LIVE:
+      return "kN/m2";
+    case slab::Input::fa:
+    case slab::Input::fc:
+    case slab::Input::Ec:
+      return "MPa";
+    case slab::Input::Is:
+      return "cm4/m";
+    case slab::Input::B1:
+    case slab::Input::B2:
+    case slab::Input::B3:
+    case slab::Input::hs:
+    case slab::Input::hc:
+    case slab::Input::TK:
+      break;
+  }
+  return "mm";
+}
+
+VaryOption ParseVaryOption(std::string_view text, const slab::DecimalSeparator& sep) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) {
+    throw std::invalid_argument("--vary: expected NAME:VALUE,VALUE,... such as LIVE:2,3.5,5");
+  }
+  VaryOption vary;
+  vary.input = VariedInput(text.substr(0, colon));
+  vary.values = SplitValues(text.substr(colon + 1), sep);
+  for (const std::string& value : vary.values) {
+    try {
+      slab::TextToDouble(value, sep);
+    } catch (const slab::SlabError& e) {
+      throw std::invalid_argument("--vary: " + slab::ErrorBoxText(e.what()));
+    }
+  }
+  return vary;
+}
+
+}  // namespace slabcli

@@ -1,0 +1,124 @@
+// CSV reading and writing for the batch and the span table: quoting both
+// ways, the lines errors name, and the batch file's header.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/batch_rows.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+
+namespace cli_test {
+namespace {
+
+using slabcli::CsvError;
+using slabcli::CsvLine;
+using slabcli::ReadCsvTable;
+
+TEST(CsvWriterTest, QuotesOnlyWhatNeedsQuoting) {
+  EXPECT_EQ(CsvLine({"A1", "3.45", "", "压型钢板"}), "A1,3.45,,压型钢板\n");
+  EXPECT_EQ(CsvLine({"3,45"}), "\"3,45\"\n");
+  EXPECT_EQ(CsvLine({"say \"hi\""}), "\"say \"\"hi\"\"\"\n");
+  EXPECT_EQ(CsvLine({"two\nlines", " padded", "tab\t"}), "\"two\nlines\",\" padded\",\"tab\t\"\n");
+}
+
+TEST(CsvTest, WhatIsWrittenReadsBackUnchanged) {
+  const std::vector<std::string> fields = {"plain",
+                                           "a,b",
+                                           "\"quoted\"",
+                                           "x\"y",
+                                           "line\r\nbreak",
+                                           " lead",
+                                           "trail ",
+                                           "",
+                                           "'abc' is not a valid floating point value.",
+                                           "型号,\"甲\""};
+  const std::string text = CsvLine(fields) + CsvLine(fields);
+  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(text);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].fields, fields);
+  EXPECT_EQ(records[1].fields, fields);
+  EXPECT_EQ(records[0].line, 1);
+  EXPECT_EQ(records[1].line, 3);  // the first record's field holds a line break
+}
+
+TEST(CsvReaderTest, ReadsWhatSpreadsheetsWrite) {
+  // A byte order mark, CRLF line ends, a blank line, blanks around unquoted
+  // fields, a last line without its line end.
+  const std::string text = "\xEF\xBB\xBFid,L\r\n A , 2.4 \r\n\r\n\"B\",\" 3 \"\r\n\"C\nD\",4";
+  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(text);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].fields, (std::vector<std::string>{"id", "L"}));
+  EXPECT_EQ(records[1].fields, (std::vector<std::string>{"A", "2.4"}));
+  EXPECT_EQ(records[2].fields, (std::vector<std::string>{"B", " 3 "}));
+  EXPECT_EQ(records[3].fields, (std::vector<std::string>{"C\nD", "4"}));
+  EXPECT_EQ(records[2].line, 4);
+  EXPECT_EQ(records[3].line, 5);
+}
+
+struct Malformed {
+  const char* name;
+  std::string text;
+  int line;
+  const char* says;
+};
+
+TEST(CsvReaderTest, MalformedFileNamesTheLine) {
+  const Malformed cases[] = {
+      {"UnclosedQuoteRunsToTheEnd", "id,L\n1,2.4\n2,\"3\n3,4\n", 3, "not closed"},
+      {"QuoteInsideUnquotedField", "id,L\n1,2\"4\n", 2, "malformed quoting"},
+      {"TextAfterClosingQuote", "id,L\n\n1,\"2.4\"x\n", 3, "malformed quoting"},
+      {"TooManyFields", "id,L\n1,2.4\n2,3,4\n", 3, "3 fields where the first row has 2"},
+      {"TooFewFields", "id,L\n1,2.4\n2\n", 3, "1 fields where the first row has 2"},
+      {"CountAfterAMultiLineField", "id,L\n\"a\nb\",1\n2\n", 4, "1 fields"},
+  };
+  for (const Malformed& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      ReadCsvTable(c.text);
+      ADD_FAILURE() << "read without an error";
+    } catch (const CsvError& e) {
+      EXPECT_EQ(e.line(), c.line);
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(BatchRowsTest, HeaderNamesColumnsInAnyOrderAndCase) {
+  const std::vector<slabcli::BatchRow> rows =
+      slabcli::ReadBatchRows("live,Model,ID,is,L\n3,YX-1,first,100,2.4\n,,,,3\n");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].id, "first");
+  EXPECT_EQ(rows[0].model, "YX-1");
+  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::LIVE)], "3");
+  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::Is)], "100");
+  EXPECT_FALSE(rows[0].inputs[slab::Index(slab::Input::hc)]);
+  // Empty cells give nothing; a row without an id is known by its line.
+  EXPECT_EQ(rows[1].id, "3");
+  EXPECT_EQ(rows[1].model, "");
+  EXPECT_FALSE(rows[1].inputs[slab::Index(slab::Input::LIVE)]);
+  EXPECT_EQ(rows[1].inputs[slab::Index(slab::Input::L)], "3");
+}
+
+TEST(BatchRowsTest, BadHeaderIsAnErrorOnItsLine) {
+  const Malformed cases[] = {
+      {"UnknownColumn", "\n\nid,span\n1,2\n", 3, "no column can be named \"span\""},
+      {"ColumnTwice", "L,hc,l\n1,2,3\n", 1, "\"l\" is named twice"},
+      {"EmptyFile", "\n \n", 1, "empty"},
+  };
+  for (const Malformed& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      slabcli::ReadBatchRows(c.text);
+      ADD_FAILURE() << "read without an error";
+    } catch (const CsvError& e) {
+      EXPECT_EQ(e.line(), c.line);
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cli_test

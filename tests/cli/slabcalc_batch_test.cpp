@@ -1,0 +1,157 @@
+// `slabcalc batch` as a user runs it: a schedule with good and bad rows, its
+// results held against `slabcalc report` for the same slabs, and files that
+// are not CSV.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/csv_reader.h"
+#include "report_lines.h"
+#include "run_slabcalc.h"
+#include "test_paths.h"
+
+namespace cli_test {
+namespace {
+
+const std::string kSchedule = test_paths::TestData("batch_schedule.csv");
+const std::string kCatalogue = test_paths::TestData("span_catalogue.txt");
+
+// The output as rows of named cells.
+std::vector<std::map<std::string, std::string>> ReadResults(const std::string& csv) {
+  const std::vector<slabcli::CsvRecord> records = slabcli::ReadCsvTable(csv);
+  std::vector<std::map<std::string, std::string>> rows;
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    std::map<std::string, std::string> row;
+    for (std::size_t c = 0; c < records[0].fields.size(); ++c) row[records[0].fields[c]] = records[r].fields[c];
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+struct ExpectedRow {
+  std::string id;
+  std::vector<std::string> report_args;  // the same slab for `slabcalc report`; empty for a row that stops
+  std::string error;
+};
+
+const std::vector<ExpectedRow> kExpected = {
+    {"worked", {"--L=2.4", "--Is=100"}, ""},
+    {"long", {"--L=6", "--Is=100"}, ""},
+    {"B-2, north bay", {"--model=YX75-200-600-1.0", "--catalogue=" + kCatalogue, "--L=3"}, ""},
+    {"say \"hi\"", {}, "'abc' is not a valid floating point value."},
+    {"unknown", {}, "no model named \"NOPE\" in " + kCatalogue},
+    {"design-time", {}, "Floating point division by zero."},
+    {"thick", {"--model=YX51-250-750-1.2", "--catalogue=" + kCatalogue, "--L=2.8", "--LIVE=5", "--hc=120"}, ""},
+    {"9", {"--L=3.3", "--LIVE=5", "--hc=30", "--Is=300"}, ""},
+    {"quoted blank", {"--L=2.4 ", "--Is= 100"}, ""},
+    {"tab", {}, "'2.4\t' is not a valid floating point value."},
+};
+
+TEST(SlabcalcBatchTest, EveryRowAgreesWithItsReportAndBadRowsCarryTheirMessage) {
+  const Outcome o = RunSlabcalc({"batch", kSchedule, "--catalogue=" + kCatalogue});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  const auto rows = ReadResults(o.out);
+  ASSERT_EQ(rows.size(), kExpected.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const ExpectedRow& expected = kExpected[r];
+    const auto& row = rows[r];
+    SCOPED_TRACE(expected.id);
+    EXPECT_EQ(row.at("id"), expected.id);
+    EXPECT_EQ(row.at("error"), expected.error);
+    if (expected.report_args.empty()) {
+      for (const auto& [column, cell] : row) {
+        if (column != "id" && column != "error") {
+          EXPECT_EQ(cell, "") << column;
+        }
+      }
+      continue;
+    }
+    std::vector<std::string> args = {"report"};
+    args.insert(args.end(), expected.report_args.begin(), expected.report_args.end());
+    const Outcome report = RunSlabcalc(args);
+    ASSERT_EQ(report.status, 0) << report.err;
+    const std::vector<std::string> lines = Lines(report.out);
+    for (const VerdictLines& v : kVerdictLines) {
+      EXPECT_EQ(row.at(std::string(slabcli::CheckKey(v.check))), slabcli::VerdictText(VerdictInReport(lines, v)))
+          << slabcli::CheckKey(v.check);
+    }
+    for (const FigureLine& f : kFigureLines) {
+      const std::string key(slabcli::kFigures[static_cast<std::size_t>(f.figure)].key);
+      EXPECT_EQ(row.at(key), PrintedFigure(lines, f.before, f.after, f.occurrence)) << key;
+    }
+    EXPECT_EQ(row.at("use_Mu"), PrintedMu(lines));
+    EXPECT_EQ(row.at("section"), CountContaining(lines, kSecondTypeLine) == 1 ? "second" : "first");
+  }
+}
+
+TEST(SlabcalcBatchTest, OutputFileHoldsWhatStandardOutputWould) {
+  const std::string file = ::testing::TempDir() + "slabcalc_batch_output.csv";
+  std::filesystem::remove(file);
+  const Outcome to_file = RunSlabcalc({"batch", kSchedule, "--catalogue", kCatalogue, "--output", file});
+  EXPECT_EQ(to_file.status, 0) << to_file.err;
+  EXPECT_EQ(to_file.out, "");
+  const Outcome to_stdout = RunSlabcalc({"batch", kSchedule, "--catalogue", kCatalogue});
+  EXPECT_EQ(Slurp(file), to_stdout.out);
+  std::filesystem::remove(file);
+}
+
+TEST(SlabcalcBatchTest, CommaSeparatorReadsAndWritesFigures) {
+  const std::string file = ::testing::TempDir() + "slabcalc_batch_comma.csv";
+  std::ofstream(file) << "id,L,TK,SDL,CONS,LIVE,fc,Is\nA,\"2,4\",\"1,2\",\"1,5\",\"1,5\",\"2,5\",\"11,9\",100\n";
+  const Outcome o = RunSlabcalc({"batch", file, "--decimal-separator=,"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto rows = ReadResults(o.out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("error"), "");
+  EXPECT_EQ(rows[0].at("construction_fWsc"), "1,38");
+  EXPECT_NE(o.out.find("\"1,38\""), std::string::npos) << "a figure holding the separator is quoted";
+  std::filesystem::remove(file);
+}
+
+struct BadFile {
+  const char* name;
+  std::string content;
+  std::string message;  // the end of the last line on standard error
+};
+
+TEST(SlabcalcBatchTest, FileThatIsNotABatchStopsWithNothingWritten) {
+  const BadFile cases[] = {
+      {"UnbalancedQuote", "id,L\na,2.4\nb,\"3\nc,4\n",
+       ", line 3: a quoted field is not closed before the end of the file"},
+      {"WrongColumnCount", "id,L\na,2.4\nb,3,4\n", ", line 3: 3 fields where the first row has 2"},
+      {"UnknownColumn", "id,span\na,2.4\n",
+       ", line 1: no column can be named \"span\"; the columns are id, model, B1, "
+       "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
+  };
+  const std::string output = ::testing::TempDir() + "slabcalc_batch_not_written.csv";
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = ::testing::TempDir() + "slabcalc_batch_bad.csv";
+    std::ofstream(file) << c.content;
+    std::filesystem::remove(output);
+    const Outcome o = RunSlabcalc({"batch", file, "--output=" + output});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "slabcalc: " + file + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
+    std::filesystem::remove(file);
+  }
+  const Outcome missing = RunSlabcalc({"batch", "/nonexistent/schedule.csv"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "slabcalc: cannot open /nonexistent/schedule.csv\n");
+  // A catalogue is needed only for rows that name a model.
+  const Outcome no_catalogue = RunSlabcalc({"batch", kSchedule, "--catalogue=/nonexistent/SECTION.TXT"});
+  EXPECT_EQ(no_catalogue.status, 1);
+  EXPECT_EQ(no_catalogue.out, "");
+  EXPECT_NE(no_catalogue.err.find("Cannot open file"), std::string::npos) << no_catalogue.err;
+  const Outcome usage = RunSlabcalc({"batch"});
+  EXPECT_EQ(usage.status, 2);
+}
+
+}  // namespace
+}  // namespace cli_test

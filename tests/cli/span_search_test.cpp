@@ -1,0 +1,186 @@
+// The longest-span search: what it asks of the grid, which check it finds
+// governing, and that its shortcut computes what the full calculation does.
+#include "cli/span_search.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/key_figures.h"
+#include "report_lines.h"
+
+namespace cli_test {
+namespace {
+
+using slab::Input;
+using slabcli::Check;
+
+// Steps that pass, as closed ranges; every other step fails.
+struct Passing {
+  const char* name;
+  std::vector<std::pair<int, int>> ranges;
+  int expected;
+};
+
+TEST(LongestPassingStepTest, FindsTheLargestPassingStepWhateverFailsBelowIt) {
+  const Passing cases[] = {
+      {"MonotonicUpTo259", {{1, 259}}, 259},    {"NonePasses", {}, 0},
+      {"AllPass", {{1, 3000}}, 3000},           {"OnlyTheFirst", {{1, 1}}, 1},
+      {"OnlyTheLast", {{3000, 3000}}, 3000},    {"WindowAboveFailures", {{324, 609}}, 609},
+      {"TwoWindows", {{10, 20}, {50, 60}}, 60}, {"GapOfOneStep", {{1, 359}, {361, 400}}, 400},
+  };
+  for (const Passing& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto passes = [&c](int step) {
+      for (const auto& [low, high] : c.ranges) {
+        if (step >= low && step <= high) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(slabcli::LongestPassingStep(3000, passes), c.expected);
+  }
+}
+
+TEST(SpanTextTest, WritesHundredthsAsTyped) {
+  const slab::DecimalSeparator point, comma(",");
+  EXPECT_EQ(slabcli::SpanText(1, point), "0.01");
+  EXPECT_EQ(slabcli::SpanText(10, point), "0.10");
+  EXPECT_EQ(slabcli::SpanText(345, point), "3.45");
+  EXPECT_EQ(slabcli::SpanText(360, comma), "3,60");
+  EXPECT_EQ(slabcli::SpanText(3000, point), "30.00");
+}
+
+struct Governed {
+  const char* name;
+  slab::BoxTexts texts;
+  int longest;                 // hundredths, 0: none passes
+  std::optional<Check> check;  // empty: the end of the search governs
+};
+
+std::ostream& operator<<(std::ostream& os, const Governed& g) { return os << g.name; }
+
+// The worked example, and changes of it under which each check governs.
+const Governed kGoverned[] = {
+    {"WorkedExampleDeckStress", WorkedExample(), 259, Check::DeckStress},
+    {"HeavyConstructionLoadBottomFibre", WorkedExample({{Input::CONS, "4"}}), 209, Check::ConstructionBottomFibre},
+    {"WideBottomFlangeTopFibre", WorkedExample({{Input::B3, "200"}}), 252, Check::ConstructionTopFibre},
+    {"ConstructionDeflectionBelow3600", WorkedExample({{Input::fa, "400"}, {Input::Is, "60"}}), 230,
+     Check::ConstructionDeflection},
+    {"ConstructionDeflectionAbove3600",
+     WorkedExample({{Input::fa, "400"}, {Input::hc, "40"}, {Input::B3, "200"}, {Input::Is, "300"}}), 397,
+     Check::ConstructionDeflection},
+    // The limit is L/180 up to 3.6 m and 20 mm beyond: the answer sits on the change.
+    {"ConstructionDeflectionAt3600",
+     WorkedExample({{Input::fa, "400"}, {Input::hc, "40"}, {Input::B3, "200"}, {Input::Is, "203"}}), 360,
+     Check::ConstructionDeflection},
+    {"WeakConcreteStress", WorkedExample({{Input::fc, "1"}}), 228, Check::ConcreteStress},
+    {"ThinSlabUseDeflection", WorkedExample({{Input::hc, "40"}, {Input::Is, "300"}}), 401, Check::UseDeflection},
+    {"FirstTypeCapacity", WorkedExample({{Input::B3, "200"}, {Input::hc, "40"}, {Input::SDL, "5"}, {Input::Is, "300"}}),
+     357, Check::Capacity},
+    {"SecondTypeCapacity", WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}}), 331,
+     Check::Capacity},
+    // Negative strength and loads: the top fibre fails up to 3.23 m, every
+    // check passes from 3.24 m to 6.09 m.
+    {"PassesOnlyInAWindow",
+     WorkedExample({{Input::fa, "-10"}, {Input::CONS, "-2.6"}, {Input::SDL, "-10"}, {Input::LIVE, "-10"}}), 609,
+     Check::ConstructionDeflection},
+    // Fails up to 0.78 m, passes from there to the end of the search.
+    {"PassesToTheEndAboveFailures",
+     WorkedExample({{Input::fa, "-10"}, {Input::CONS, "-10"}, {Input::SDL, "-10"}, {Input::LIVE, "-10"}}), 3000,
+     std::nullopt},
+    {"NothingPassesWithoutSteelStrength", WorkedExample({{Input::fa, "0"}}), 0, Check::ConstructionTopFibre},
+};
+
+class GoverningCheckTest : public ::testing::TestWithParam<Governed> {};
+
+// Held against the report's own lines: at the span found no verdict line
+// has stars; just beyond it the first starred verdict is the governing one.
+TEST_P(GoverningCheckTest, LongestSpanAndTheCheckBeyondItAgreeWithTheReport) {
+  const Governed& g = GetParam();
+  const slabcli::SpanResult r = slabcli::LongestSpan(g.texts, slab::DecimalSeparator());
+  ASSERT_EQ(r.longest ? r.longest->hundredths : 0, g.longest);
+  const slab::DecimalSeparator sep;
+  slab::BoxTexts texts = g.texts;
+  if (g.longest > 0) {
+    texts[slab::Index(Input::L)] = slabcli::SpanText(g.longest, sep);
+    EXPECT_EQ(FirstStarredVerdict(ReportLines(texts)), "");
+  }
+  if (!g.check) {
+    EXPECT_EQ(slabcli::GoverningKind(r), slabcli::Governing::SearchLimit);
+    EXPECT_EQ(slabcli::GoverningKey(r), "search_limit");
+    EXPECT_FALSE(r.beyond);
+    return;
+  }
+  ASSERT_TRUE(r.beyond);
+  EXPECT_EQ(r.beyond->hundredths, g.longest + 1);
+  EXPECT_EQ(slabcli::GoverningKey(r), slabcli::CheckKey(*g.check));
+  texts[slab::Index(Input::L)] = slabcli::SpanText(g.longest + 1, sep);
+  const std::string starred = FirstStarredVerdict(ReportLines(texts));
+  EXPECT_NE(starred.find(kVerdictLines[static_cast<std::size_t>(*g.check)].fail), std::string::npos) << starred;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, GoverningCheckTest, ::testing::ValuesIn(kGoverned),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LongestSpanTest, SecondTypeSectionIsNoFailure) {
+  const slabcli::SpanResult r = slabcli::LongestSpan(
+      WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}}), slab::DecimalSeparator());
+  ASSERT_TRUE(r.longest);
+  EXPECT_EQ(slabcli::SectionTypeKey(*r.longest->results), "second");
+}
+
+TEST(LongestSpanTest, ACalculationThatStopsBeyondTheSpanGoverns) {
+  // Loads so large that the construction-stage deflection leaves the double
+  // range from 4.75 m on; every check passes below.
+  const slabcli::SpanResult r = slabcli::LongestSpan(
+      WorkedExample({{Input::fa, "-10"}, {Input::CONS, "-1e306"}, {Input::SDL, "-1e306"}, {Input::LIVE, "-1e306"}}),
+      slab::DecimalSeparator());
+  ASSERT_TRUE(r.longest);
+  EXPECT_EQ(r.longest->hundredths, 474);
+  EXPECT_EQ(slabcli::GoverningKey(r), "calculation_error");
+  EXPECT_EQ(r.beyond->error, "Floating point overflow.");
+}
+
+TEST(LongestSpanTest, CommaSeparatorFeedsTheSpanAsTyped) {
+  const slabcli::SpanResult r = slabcli::LongestSpan(
+      WorkedExample(
+          {{Input::TK, "1,2"}, {Input::SDL, "1,5"}, {Input::CONS, "1,5"}, {Input::LIVE, "2,5"}, {Input::fc, "11,9"}}),
+      slab::DecimalSeparator(","));
+  ASSERT_TRUE(r.longest);
+  EXPECT_EQ(r.longest->hundredths, 259);
+  EXPECT_EQ(r.longest->results->input.L, 2.59);
+}
+
+// The search evaluates the grid without the report; over the whole grid,
+// for slabs that pass, fail, stop and fail in windows, it must give exactly
+// what CalculateSlab gives, and its answer the one a full scan finds.
+TEST(SpanEvaluatorTest, ShortcutMatchesTheFullCalculationOnEveryGridSpan) {
+  const std::pair<const char*, slab::BoxTexts> slabs[] = {
+      {"WorkedExample", WorkedExample()},
+      {"Window", WorkedExample({{Input::fa, "-10"}, {Input::CONS, "-2.6"}, {Input::SDL, "-10"}, {Input::LIVE, "-10"}})},
+      {"SecondType", WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}})},
+      {"StopsAboveElevenMetres", WorkedExample({{Input::LIVE, "1e306"}})},
+      {"NeverCalculates", WorkedExample({{Input::Is, "0"}})},
+      {"NotANumber", WorkedExample({{Input::hc, "abc"}})},
+  };
+  const slab::DecimalSeparator sep;
+  for (const auto& [name, texts] : slabs) {
+    SCOPED_TRACE(name);
+    const slabcli::SpanEvaluator evaluator(texts, sep);
+    int longest_full = 0;
+    for (int step = slabcli::kShortestSpan; step <= slabcli::kLongestSpan; ++step) {
+      const slabcli::SpanStep full = evaluator.Full(step), quick = evaluator.Quick(step);
+      ASSERT_EQ(quick.results.has_value(), full.results.has_value()) << "at step " << step;
+      ASSERT_EQ(quick.error, full.error) << "at step " << step;
+      ASSERT_TRUE(quick.verdicts == full.verdicts) << "at step " << step;
+      if (full.Passes()) longest_full = step;
+    }
+    const slabcli::SpanResult r = slabcli::LongestSpan(texts, sep);
+    EXPECT_EQ(r.longest ? r.longest->hundredths : 0, longest_full);
+  }
+}
+
+}  // namespace
+}  // namespace cli_test

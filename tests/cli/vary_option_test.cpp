@@ -1,0 +1,53 @@
+// --vary=NAME:VALUES, with either decimal separator.
+#include "cli/vary_option.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli_test {
+namespace {
+
+using Values = std::vector<std::string>;
+
+TEST(VaryOptionTest, SplitsValuesWithoutTakingTheDecimalSeparatorForOne) {
+  const slab::DecimalSeparator point, comma(",");
+  const slabcli::VaryOption live = slabcli::ParseVaryOption("LIVE:2,3.5;5", point);
+  EXPECT_EQ(live.input, slab::Input::LIVE);
+  EXPECT_EQ(live.values, (Values{"2", "3.5", "5"}));
+  const slabcli::VaryOption hc = slabcli::ParseVaryOption("hc:80;100,5", comma);
+  EXPECT_EQ(hc.input, slab::Input::hc);
+  EXPECT_EQ(hc.values, (Values{"80", "100,5"}));
+  // Blanks are part of a value, as in a box.
+  EXPECT_EQ(slabcli::ParseVaryOption("Is: 100 ", point).values, (Values{" 100 "}));
+}
+
+TEST(VaryOptionTest, RejectsWhatCannotBeATable) {
+  const slab::DecimalSeparator point;
+  const std::pair<const char*, const char*> cases[] = {
+      {"LIVE", "expected NAME:VALUE"},
+      {"L:3,4", "the span L is what the table finds"},
+      {"live:2", "no input named \"live\""},
+      {"LIVE:2,,3", "'' is not a valid floating point value."},
+      {"LIVE:2,3,5", ""},  // three values with a point separator: fine
+      {"fc:11,9", ""},
+  };
+  for (const auto& [text, says] : cases) {
+    SCOPED_TRACE(text);
+    if (*says == '\0') {
+      EXPECT_NO_THROW(slabcli::ParseVaryOption(text, point));
+      continue;
+    }
+    try {
+      slabcli::ParseVaryOption(text, point);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cli_test
