@@ -14,7 +14,7 @@
 
 #include "catalogue_fixture.h"
 #include "deck_catalogue/catalogue_file.h"
-#include "special_files.h"
+#include "file_kinds.h"
 #include "temp_dir.h"
 
 namespace deck_test {
