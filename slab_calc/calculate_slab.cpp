@@ -1,5 +1,7 @@
 #include "slab_calc/calculate_slab.h"
 
+#include <utility>
+
 #include "slab_calc/extended.h"
 #include "slab_calc/text_to_number.h"
 
@@ -34,11 +36,9 @@ SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSe
   report.ClearReport();
   WriteHeader(in, s, report, sep);
   WriteConstructionStage(in, s, r.construction, report, sep);
-  // The use stage as CheckUseStage runs it, keeping its quantities.
-  r.strength = FormUseStageStrength(in, s);
-  WriteUseStageStrength(in, s, r.strength, report, sep);
-  r.deflection = FormUseStageDeflection(in, s, r.strength);
-  WriteUseStageDeflection(r.deflection, report, sep);
+  UseStage u = CheckUseStage(in, s, report, sep);
+  r.strength = std::move(u.strength);
+  r.deflection = u.deflection;
   return r;
 }
 

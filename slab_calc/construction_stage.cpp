@@ -25,39 +25,37 @@ ConstructionCheck CheckConstructionStage(const SlabInput& in, const SlabSection&
 void WriteConstructionStage(const SlabInput& in, const SlabSection& s, const ConstructionCheck& c,
                             Report& report, const DecimalSeparator& sep) {
   ReportWriter w(report, sep);
-  auto line = [&](std::string_view text) { w.Line(text); };
-  auto format = [&](std::string_view tmpl, std::initializer_list<long double> numbers) { w.Format(tmpl, numbers); };
   const Ext width_m = Ext(s.B) / 1000;
 
-  line("(一) 施工阶段计算");
-  line("");
-  line("(1) 荷载计算");
-  line("a. 恒荷载");
-  format("压型钢板自重: %0.3f kN/m2", {s.Gs});
-  format("现浇混凝土板自重: %0.3f kN/m2", {s.Gc});
-  line("b. 施工活荷载");
-  format("施工活荷载: %0.3f kN/m2", {in.CONS});
-  line("c. 压型钢板上作用的永久荷载标准值和设计值");
-  format("g1k=(%0.3f+%0.3f)*%0.2f=%0.2f kN/m", {s.Gs, s.Gc, width_m, c.g1k});
-  format("g1=1.2*g1k=%0.2f kN/m", {c.g1});
-  line("d. 压型钢板上作用的施工活荷载标准值和设计值");
-  format("q1k=(%0.3f)*%0.2f=%0.2f kN/m", {in.CONS, width_m, c.q1k});
-  format("q1=1.4*q1k=%0.2f kN/m", {c.q1});
-  line("");
-  line("(2) 内力计算");
-  line("施工阶段压型钢板所受到的最大弯矩为");
-  format("M=(1/8)*(g1+q1)*l*l=%0.2F kNm", {c.M});
-  line("");
-  line("(3) 强度计算");
-  line("验算压型钢板在施工阶段的承载力");
-  format(c.M < c.fWsc ? "M=%0.2F < fWsc = %0.2f (kNm)" : "M=%0.2F >= fWsc = %0.2f (kNm), ★★★", {c.M, c.fWsc});
-  format(c.M < c.fWst ? "M=%0.2F < fWst = %0.2f (kNm)" : "M=%0.2F >= fWst = %0.2f (kNm), ★★★", {c.M, c.fWst});
-  line("");
-  line("(4) 挠度计算 ");
-  format("[v]=min(l/180,20)=%0.2f mm", {c.vlim});
-  format("v=5(qk+gk)*L^4/(384*Es*Is)=%0.2f mm", {c.v});
-  line(c.v < c.vlim ? "v<[v], 满足挠度设计要求" : "v>[v], 不满足挠度设计要求★★★");
-  line("");
+  w.Line("(一) 施工阶段计算");
+  w.Line("");
+  w.Line("(1) 荷载计算");
+  w.Line("a. 恒荷载");
+  w.Format("压型钢板自重: %0.3f kN/m2", {s.Gs});
+  w.Format("现浇混凝土板自重: %0.3f kN/m2", {s.Gc});
+  w.Line("b. 施工活荷载");
+  w.Format("施工活荷载: %0.3f kN/m2", {in.CONS});
+  w.Line("c. 压型钢板上作用的永久荷载标准值和设计值");
+  w.Format("g1k=(%0.3f+%0.3f)*%0.2f=%0.2f kN/m", {s.Gs, s.Gc, width_m, c.g1k});
+  w.Format("g1=1.2*g1k=%0.2f kN/m", {c.g1});
+  w.Line("d. 压型钢板上作用的施工活荷载标准值和设计值");
+  w.Format("q1k=(%0.3f)*%0.2f=%0.2f kN/m", {in.CONS, width_m, c.q1k});
+  w.Format("q1=1.4*q1k=%0.2f kN/m", {c.q1});
+  w.Line("");
+  w.Line("(2) 内力计算");
+  w.Line("施工阶段压型钢板所受到的最大弯矩为");
+  w.Format("M=(1/8)*(g1+q1)*l*l=%0.2F kNm", {c.M});
+  w.Line("");
+  w.Line("(3) 强度计算");
+  w.Line("验算压型钢板在施工阶段的承载力");
+  w.Format(c.M < c.fWsc ? "M=%0.2F < fWsc = %0.2f (kNm)" : "M=%0.2F >= fWsc = %0.2f (kNm), ★★★", {c.M, c.fWsc});
+  w.Format(c.M < c.fWst ? "M=%0.2F < fWst = %0.2f (kNm)" : "M=%0.2F >= fWst = %0.2f (kNm), ★★★", {c.M, c.fWst});
+  w.Line("");
+  w.Line("(4) 挠度计算 ");
+  w.Format("[v]=min(l/180,20)=%0.2f mm", {c.vlim});
+  w.Format("v=5(qk+gk)*L^4/(384*Es*Is)=%0.2f mm", {c.v});
+  w.Line(c.v < c.vlim ? "v<[v], 满足挠度设计要求" : "v>[v], 不满足挠度设计要求★★★");
+  w.Line("");
 }
 
 }  // namespace slab

@@ -17,7 +17,7 @@ void FormLoadsAndCapacity(const SlabInput& in, const SlabSection& s, UseStageStr
   u.M = Store((Ext(u.g1) + u.q1) * 0.125L * L * L);
   u.Apf = Store(Ext(s.Ap) * fa);
   u.a1fcBhc = Store(a1 * fc * s.B * hc);
-  if (u.Apf < u.a1fcBhc) {
+  if (u.FirstType()) {
     u.xp = Store(Div(Ext(s.Ap) * fa, a1 * fc * s.B));
     u.yp = Store(Ext(s.h0) - Ext(u.xp) / 2);
     u.Mu = Store(0.8L * a1 * fc * u.xp * s.B * u.yp / 1000000);
@@ -70,7 +70,7 @@ void WriteCapacity(const SlabInput& in, const SlabSection& s, const UseStageStre
   w.Line("(3) 塑性计算");
   w.Format("Ap*f=%0.0F*%0.0F=%0.0f N", {s.Ap, in.fa, u.Apf});
   w.Format("a1*fc*B*hc=%0.0F*%0.0F*%0.0F*%0.0F=%0.0f N", {a1, in.fc, s.B, in.hc, u.a1fcBhc});
-  if (u.Apf < u.a1fcBhc) {
+  if (u.FirstType()) {
     w.Line("Ap*f<a1*fc*B*hc, 应按第一类截面进行验算");
     w.Format("x=Ap*f/(a1*fc*B)=%0.2f mm", {u.xp});
     w.Format("yp=h0-x/2=%0.2f mm", {u.yp});
@@ -159,11 +159,13 @@ void WriteUseStageDeflection(const UseStageDeflection& d, Report& report, const 
   if (d.v > d.vlim) w.Line("v>[v], 使用阶段挠度不满足规范要求★★★");
 }
 
-void CheckUseStage(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep) {
-  const UseStageStrength u = FormUseStageStrength(in, s);
-  WriteUseStageStrength(in, s, u, report, sep);
-  const UseStageDeflection d = FormUseStageDeflection(in, s, u);
-  WriteUseStageDeflection(d, report, sep);
+UseStage CheckUseStage(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep) {
+  UseStage u;
+  u.strength = FormUseStageStrength(in, s);
+  WriteUseStageStrength(in, s, u.strength, report, sep);
+  u.deflection = FormUseStageDeflection(in, s, u.strength);
+  WriteUseStageDeflection(u.deflection, report, sep);
+  return u;
 }
 
 }  // namespace slab

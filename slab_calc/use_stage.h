@@ -28,10 +28,16 @@ struct UseStageDeflection {
   double I = 0, Bs = 0, Bl = 0, v = 0, vlim = 0;
 };
 
+struct UseStage {
+  UseStageStrength strength;
+  UseStageDeflection deflection;
+};
+
 // Forms the use-stage quantities and appends its block, which ends the
 // report. A fault while forming the loads, capacity and stresses leaves no
 // line of the block; one in the deflection leaves "组合截面惯性矩: " last.
-void CheckUseStage(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep);
+// The quantities come back for callers that judge the verdicts themselves.
+UseStage CheckUseStage(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep);
 
 UseStageStrength FormUseStageStrength(const SlabInput& in, const SlabSection& s);
 void WriteUseStageStrength(const SlabInput& in, const SlabSection& s, const UseStageStrength& u,

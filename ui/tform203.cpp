@@ -132,7 +132,6 @@ void TForm203::CreateCatalogueControls() {
   ComboBox1->setGeometry(64, 32, 185, 22);
   ComboBox1->setEditable(false);
   ComboBox1->setMaxVisibleItems(8);
-  ComboBox1->setInsertPolicy(QComboBox::InsertAtBottom);
   ComboBox1->setItemDelegate(new FixedHeightRows(ComboBox1));
   Button2 = Named(new QPushButton(QStringLiteral("载入表格"), GroupBox3), "Button2");
   Button2->setGeometry(168, 64, 75, 25);

@@ -49,7 +49,6 @@ class WindowTest : public ::testing::Test {
   // Creates the window (FormCreate) and shows it (FormShow).
   slabui::TForm203& Start();
 
-  static QString Text(const QLineEdit* box) { return box->text(); }
   std::vector<QString> BoxTexts() const;
 
   QTemporaryDir dir_;
