@@ -7,11 +7,23 @@
 
 namespace slab {
 
-SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep) {
-  auto read = [&](Input i) { return TextToDouble(texts[Index(i)], sep); };
+namespace {
+
+SlabResults WithPrepared(const PreparedSlab& slab) {
   SlabResults r;
-  SlabInput& in = r.input;
-  SlabSection& s = r.section;
+  r.input = slab.input;
+  r.section = slab.section;
+  r.construction = slab.construction;
+  return r;
+}
+
+}  // namespace
+
+PreparedSlab PrepareSlab(const BoxTexts& texts, const DecimalSeparator& sep) {
+  auto read = [&](Input i) { return TextToDouble(texts[Index(i)], sep); };
+  PreparedSlab p;
+  SlabInput& in = p.input;
+  SlabSection& s = p.section;
   // The order of conversion decides which bad box or fault is reported.
   in.B1 = read(Input::B1);
   in.B2 = read(Input::B2);
@@ -31,15 +43,36 @@ SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSe
   in.LIVE = read(Input::LIVE);
   s.IX = Store(TextToExtended(texts[Index(Input::Is)], sep) * 10000);
   FormSectionProperties(in, s);
-  r.construction = CheckConstructionStage(in, s);
+  p.construction = CheckConstructionStage(in, s);
+  return p;
+}
 
+PreparedSlab AtSpan(PreparedSlab slab, double L) {
+  slab.input.L = L;
+  slab.construction = CheckConstructionStage(slab.input, slab.section);
+  return slab;
+}
+
+SlabResults CheckAndWriteSlab(const PreparedSlab& slab, Report& report, const DecimalSeparator& sep) {
+  SlabResults r = WithPrepared(slab);
   report.ClearReport();
-  WriteHeader(in, s, report, sep);
-  WriteConstructionStage(in, s, r.construction, report, sep);
-  UseStage u = CheckUseStage(in, s, report, sep);
+  WriteHeader(r.input, r.section, report, sep);
+  WriteConstructionStage(r.input, r.section, r.construction, report, sep);
+  UseStage u = CheckUseStage(r.input, r.section, report, sep);
   r.strength = std::move(u.strength);
   r.deflection = u.deflection;
   return r;
+}
+
+SlabResults CheckSlab(const PreparedSlab& slab) {
+  SlabResults r = WithPrepared(slab);
+  r.strength = FormUseStageStrength(r.input, r.section);
+  r.deflection = FormUseStageDeflection(r.input, r.section, r.strength);
+  return r;
+}
+
+SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep) {
+  return CheckAndWriteSlab(PrepareSlab(texts, sep), report, sep);
 }
 
 }  // namespace slab

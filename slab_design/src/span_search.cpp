@@ -9,7 +9,7 @@
 namespace slabdesign {
 namespace {
 
-SpanStep AtSpan(int hundredths, SlabOutcome outcome) {
+SpanStep StepAt(int hundredths, SlabOutcome outcome) {
   SpanStep step;
   static_cast<SlabOutcome&>(step) = std::move(outcome);
   step.hundredths = hundredths;
@@ -20,9 +20,9 @@ bool SameOutcome(const SpanStep& a, const SpanStep& b) {
   return a.results.has_value() == b.results.has_value() && a.verdicts == b.verdicts && a.error == b.error;
 }
 
-SpanStep Verified(const SpanEvaluator& evaluator, int hundredths, const slab::DecimalSeparator& sep) {
-  SpanStep full = evaluator.Full(hundredths);
-  if (!SameOutcome(full, evaluator.Quick(hundredths))) {
+SpanStep Verified(const SpanSteps& steps, int hundredths, const slab::DecimalSeparator& sep) {
+  SpanStep full = steps.Full(hundredths);
+  if (!SameOutcome(full, steps.Quick(hundredths))) {
     throw std::logic_error("the span search disagrees with the full calculation at L=" + SpanText(hundredths, sep));
   }
   return full;
@@ -42,31 +42,26 @@ std::string SpanText(int hundredths, const slab::DecimalSeparator& sep) {
 SpanEvaluator::SpanEvaluator(slab::BoxTexts texts, slab::DecimalSeparator sep)
     : texts_(std::move(texts)), sep_(std::move(sep)) {
   SpanStep shortest = Full(kShortestSpan);
-  if (shortest.results) shortest_ = std::move(shortest.results);
+  if (shortest.results) {
+    const slab::SlabResults& r = *shortest.results;
+    shortest_ = slab::PreparedSlab{r.input, r.section, r.construction};
+  }
 }
 
 SpanStep SpanEvaluator::Full(int hundredths) const {
   slab::BoxTexts texts = texts_;
   texts[slab::Index(slab::Input::L)] = SpanText(hundredths, sep_);
-  return AtSpan(hundredths, EvaluateSlab(texts, sep_));
+  return StepAt(hundredths, EvaluateSlab(texts, sep_));
 }
 
 SpanStep SpanEvaluator::Quick(int hundredths) const {
   if (!shortest_) return Full(hundredths);
-  slab::SlabResults r;
-  r.input = shortest_->input;
-  r.section = shortest_->section;
   try {
-    // The steps of CalculateSlab after the section, in its order, so a fault
-    // stops here as it would stop there.
-    r.input.L = slab::TextToDouble(SpanText(hundredths, sep_), sep_);
-    r.construction = slab::CheckConstructionStage(r.input, r.section);
-    r.strength = slab::FormUseStageStrength(r.input, r.section);
-    r.deflection = slab::FormUseStageDeflection(r.input, r.section, r.strength);
+    const double L = slab::TextToDouble(SpanText(hundredths, sep_), sep_);
+    return StepAt(hundredths, Judged(slab::CheckSlab(slab::AtSpan(*shortest_, L))));
   } catch (const slab::SlabError& e) {
-    return AtSpan(hundredths, Stopped(e));
+    return StepAt(hundredths, Stopped(e));
   }
-  return AtSpan(hundredths, Judged(std::move(r)));
 }
 
 int LongestPassingStep(int last, const std::function<bool(int)>& passes) {
@@ -77,12 +72,14 @@ int LongestPassingStep(int last, const std::function<bool(int)>& passes) {
 }
 
 SpanResult LongestSpan(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep) {
-  const SpanEvaluator evaluator(texts, sep);
-  const int longest =
-      LongestPassingStep(kLongestSpan, [&evaluator](int step) { return evaluator.Quick(step).Passes(); });
+  return LongestSpan(SpanEvaluator(texts, sep), sep);
+}
+
+SpanResult LongestSpan(const SpanSteps& steps, const slab::DecimalSeparator& sep) {
+  const int longest = LongestPassingStep(kLongestSpan, [&steps](int step) { return steps.Quick(step).Passes(); });
   SpanResult r;
-  if (longest > 0) r.longest = Verified(evaluator, longest, sep);
-  if (longest < kLongestSpan) r.beyond = Verified(evaluator, longest + 1, sep);
+  if (longest > 0) r.longest = Verified(steps, longest, sep);
+  if (longest < kLongestSpan) r.beyond = Verified(steps, longest + 1, sep);
   return r;
 }
 

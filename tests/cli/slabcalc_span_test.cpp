@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/csv_reader.h"
-#include "report_lines.h"
+#include "support/report_lines.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"
 

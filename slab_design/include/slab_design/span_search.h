@@ -24,23 +24,33 @@ struct SpanStep : SlabOutcome {
   int hundredths = 0;
 };
 
+// The two ways to calculate one span of the grid, which must agree.
+class SpanSteps {
+ public:
+  virtual ~SpanSteps() = default;
+  // The calculation as the report makes it.
+  virtual SpanStep Full(int hundredths) const = 0;
+  // The same outcome, faster; what the search asks at every span.
+  virtual SpanStep Quick(int hundredths) const = 0;
+};
+
 // Calculates the slab of `texts` (whose L is ignored) at any span of the grid.
-class SpanEvaluator {
+class SpanEvaluator final : public SpanSteps {
  public:
   SpanEvaluator(slab::BoxTexts texts, slab::DecimalSeparator sep);
 
   // CalculateSlab on the span's text, the report discarded.
-  SpanStep Full(int hundredths) const;
-  // The same verdicts without writing a report: the section does not depend
-  // on the span, so only the two stages are formed again, as CalculateSlab
-  // forms them. Falls back to Full when the slab cannot be calculated at the
-  // shortest span, since then there is no section to reuse.
-  SpanStep Quick(int hundredths) const;
+  SpanStep Full(int hundredths) const override;
+  // The same verdicts without writing a report: the slab prepared at the
+  // shortest span, moved to this span (AtSpan) and checked (CheckSlab).
+  // Falls back to Full when the slab cannot be calculated at the shortest
+  // span, since then there is no section to reuse.
+  SpanStep Quick(int hundredths) const override;
 
  private:
   slab::BoxTexts texts_;
   slab::DecimalSeparator sep_;
-  std::optional<slab::SlabResults> shortest_;
+  std::optional<slab::PreparedSlab> shortest_;
 };
 
 // The largest step in [1, last] for which `passes` holds, 0 when none does.
@@ -61,6 +71,9 @@ struct SpanResult {
 // the span above it in full; throws std::logic_error should the two ever
 // disagree, rather than print a span the report would not bear out.
 SpanResult LongestSpan(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep);
+// The same search over any two ways of calculating a span; `sep` names the
+// span in the error.
+SpanResult LongestSpan(const SpanSteps& steps, const slab::DecimalSeparator& sep);
 
 // What stops the span from being longer: the first failing verdict (report
 // order) of the span beyond, the calculation stopping there, or the end of

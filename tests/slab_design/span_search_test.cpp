@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "report_lines.h"
+#include "support/report_lines.h"
 #include "slab_design/key_figures.h"
 
 namespace cli_test {
@@ -179,6 +180,57 @@ TEST(SpanEvaluatorTest, ShortcutMatchesTheFullCalculationOnEveryGridSpan) {
     }
     const slabdesign::SpanResult r = slabdesign::LongestSpan(texts, sep);
     EXPECT_EQ(r.longest ? r.longest->hundredths : 0, longest_full);
+  }
+}
+
+// A way of calculating spans that agrees with the real one except at one
+// span, where either its quick or its full path says the opposite.
+class OneSpanDisagrees final : public slabdesign::SpanSteps {
+ public:
+  enum class Path { Quick, Full };
+  OneSpanDisagrees(const slab::BoxTexts& texts, Path path, int span)
+      : real_(texts, slab::DecimalSeparator()), path_(path), span_(span) {}
+
+  slabdesign::SpanStep Full(int h) const override { return Maybe(Path::Full, real_.Full(h)); }
+  slabdesign::SpanStep Quick(int h) const override { return Maybe(Path::Quick, real_.Quick(h)); }
+
+ private:
+  slabdesign::SpanStep Maybe(Path path, slabdesign::SpanStep step) const {
+    if (path != path_ || step.hundredths != span_) return step;
+    if (step.Passes()) {
+      step.verdicts.of[static_cast<std::size_t>(Check::DeckStress)] = slabdesign::Verdict::Fail;
+    } else {
+      step.verdicts.of.fill(slabdesign::Verdict::Pass);
+    }
+    return step;
+  }
+  slabdesign::SpanEvaluator real_;
+  Path path_;
+  int span_;
+};
+
+// The search answers from the quick path and prints from the full one; the
+// two are held against each other at the answer and the span above it, so a
+// change to either alone stops the search instead of printing a span the
+// report would not bear out. The worked example's longest span is 2.59 m.
+TEST(LongestSpanTest, StopsWhenTheQuickAndTheFullPathDisagree) {
+  struct Case {
+    const char* name;
+    OneSpanDisagrees::Path path;
+    int span;
+  };
+  const Case cases[] = {
+      {"QuickFailsTheAnswer", OneSpanDisagrees::Path::Quick, 259},
+      {"QuickPassesTheSpanAbove", OneSpanDisagrees::Path::Quick, 260},
+      {"FullFailsTheAnswer", OneSpanDisagrees::Path::Full, 259},
+      {"FullPassesTheSpanAbove", OneSpanDisagrees::Path::Full, 260},
+  };
+  const slab::DecimalSeparator sep;
+  ASSERT_EQ(slabdesign::LongestSpan(WorkedExample(), sep).longest->hundredths, 259);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OneSpanDisagrees steps(WorkedExample(), c.path, c.span);
+    EXPECT_THROW(slabdesign::LongestSpan(steps, sep), std::logic_error);
   }
 }
 

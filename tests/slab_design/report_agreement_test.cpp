@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "report_lines.h"
+#include "support/report_lines.h"
 #include "slab_design/key_figures.h"
 #include "slab_design/verdicts.h"
 
