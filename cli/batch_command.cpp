@@ -83,7 +83,7 @@ std::optional<std::string> LoadModels(const BatchOptions& options, const std::ve
   if (!AnyModel(rows)) return std::nullopt;
   FreshCatalogue fresh;
   if (const auto error = LoadCatalogue(fresh, options.catalogue, sep)) return slab::ErrorBoxText(*error);
-  models = ListedModels(fresh, sep);
+  models = ListedModels(fresh.catalogue, sep);
   return std::nullopt;
 }
 

@@ -6,12 +6,11 @@
 
 namespace slabcli {
 
-std::vector<CatalogueModel> ListedModels(FreshCatalogue& fresh, const slab::DecimalSeparator& sep) {
+std::vector<CatalogueModel> ListedModels(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& sep) {
   std::vector<CatalogueModel> models;
-  for (std::size_t e = 0; e < fresh.view.models.size(); ++e) {
-    fresh.view.SelectModel(static_cast<int>(e));
-    fresh.catalogue.ApplySection(fresh.view, sep);
-    models.push_back({fresh.view.models[e], deck::DisplayName(fresh.view.models[e]), fresh.view.boxes});
+  for (int e = 0; e < catalogue.ListedCount(); ++e) {
+    const std::string& name = catalogue.Record(e + 1).Model;
+    models.push_back({name, deck::DisplayName(name), deck::ModelBoxTexts(catalogue, e, sep)});
   }
   return models;
 }
@@ -24,10 +23,8 @@ const CatalogueModel* FindModel(const std::vector<CatalogueModel>& models, std::
 }
 
 void ApplyModel(const CatalogueModel& model, slab::BoxTexts& texts, const std::vector<slab::Input>& keep) {
-  for (const slab::Input input : kDeckInputs) {
-    const std::size_t i = slab::Index(input);
-    if (model.boxes[i] && std::find(keep.begin(), keep.end(), input) == keep.end()) texts[i] = *model.boxes[i];
-  }
+  deck::ApplyDeckTexts(model.deck, texts,
+                       [&keep](slab::Input box) { return std::find(keep.begin(), keep.end(), box) != keep.end(); });
 }
 
 }  // namespace slabcli

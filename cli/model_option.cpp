@@ -1,25 +1,15 @@
 #include "cli/model_option.h"
 
-#include <array>
 #include <ostream>
 
 #include "cli/catalogue_load.h"
 #include "cli/regional_separator.h"
+#include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
 namespace slabcli {
 namespace {
-
-using slab::Input;
-constexpr std::array<Input, 6> kDeckInputs = {Input::B1, Input::B2, Input::B3, Input::hs, Input::TK, Input::Is};
-
-int FindModel(const std::vector<std::string>& models, const std::string& name) {
-  for (std::size_t e = 0; e < models.size(); ++e) {
-    if (models[e] == name || deck::DisplayName(models[e]) == name) return static_cast<int>(e);
-  }
-  return -1;
-}
 
 void ReportUnknownModel(const ModelOption& options, const std::vector<std::string>& models, std::ostream& err) {
   err << "slabcalc: no model named \"" << options.model << "\" in " << options.catalogue;
@@ -50,19 +40,14 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
     err << slab::ErrorBoxText(*error) << '\n';
     return 1;
   }
-  const int entry = FindModel(fresh.view.models, options.model);
+  const int entry = deck::FindListedModel(fresh.catalogue, options.model);
   if (entry < 0) {
     ReportUnknownModel(options, fresh.view.models, err);
     return 2;
   }
-  fresh.view.SelectModel(entry);
-  fresh.catalogue.ApplySection(fresh.view, separator);
-  for (const Input input : kDeckInputs) {
-    const std::size_t i = slab::Index(input);
-    if (report.get_option("--" + std::string(slab::kInputSymbols[i]))->count() == 0) {
-      texts[i] = fresh.view.boxes[i].value_or(texts[i]);
-    }
-  }
+  deck::ApplyDeckTexts(deck::ModelBoxTexts(fresh.catalogue, entry, separator), texts, [&report](slab::Input box) {
+    return report.get_option("--" + std::string(slab::kInputSymbols[slab::Index(box)]))->count() != 0;
+  });
   return 0;
 }
 

@@ -1,30 +1,17 @@
 #include "cli/models_command.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/catalogue_load.h"
+#include "cli/catalogue_models.h"
 #include "cli/regional_separator.h"
+#include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
 namespace slabcli {
 namespace {
-
-using slab::Input;
-
-// The boxes the catalogue writes, with the window's names, in writing order.
-struct DeckBox {
-  Input input;
-  const char* edit;
-};
-constexpr std::array<DeckBox, 6> kDeckBoxes = {{{Input::B1, "Edit1"},
-                                                {Input::B2, "Edit2"},
-                                                {Input::B3, "Edit3"},
-                                                {Input::hs, "Edit4"},
-                                                {Input::TK, "Edit6"},
-                                                {Input::Is, "Edit14"}}};
 
 nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optional<std::string>& error) {
   nlohmann::ordered_json j;
@@ -34,9 +21,9 @@ nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optiona
   for (const auto& name : fresh.view.models) j["list"].push_back(deck::DisplayName(name));
   j["selected"] = fresh.view.selected;
   nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-  for (const DeckBox& box : kDeckBoxes) {
-    const auto& text = fresh.view.boxes[slab::Index(box.input)];
-    boxes[box.edit] = text ? nlohmann::ordered_json(*text) : nullptr;
+  for (const deck::DeckField& field : deck::kDeckFields) {
+    const auto& text = fresh.view.boxes[slab::Index(field.box)];
+    boxes[std::string(field.edit)] = text ? nlohmann::ordered_json(*text) : nullptr;
   }
   j["boxes"] = std::move(boxes);
   j["SectionCount"] = fresh.catalogue.SectionCount;
@@ -44,15 +31,13 @@ nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optiona
 }
 
 // One row per listed model, its boxes as picking it fills them.
-void PrintTable(FreshCatalogue& fresh, const slab::DecimalSeparator& separator, std::ostream& out) {
+void PrintTable(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, std::ostream& out) {
   out << "model";
-  for (const DeckBox& box : kDeckBoxes) out << '\t' << slab::kInputSymbols[slab::Index(box.input)];
+  for (const deck::DeckField& field : deck::kDeckFields) out << '\t' << slab::kInputSymbols[slab::Index(field.box)];
   out << '\n';
-  for (std::size_t e = 0; e < fresh.view.models.size(); ++e) {
-    fresh.view.SelectModel(static_cast<int>(e));
-    fresh.catalogue.ApplySection(fresh.view, separator);
-    out << deck::DisplayName(fresh.view.models[e]);
-    for (const DeckBox& box : kDeckBoxes) out << '\t' << fresh.view.boxes[slab::Index(box.input)].value_or("");
+  for (const CatalogueModel& model : ListedModels(catalogue, separator)) {
+    out << model.display;
+    for (const std::string& text : model.deck) out << '\t' << text;
     out << '\n';
   }
 }
@@ -74,7 +59,7 @@ int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err
     // Invalid bytes can only come from a file name; they must not stop the output.
     out << StateJson(fresh, error).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else if (!error) {
-    PrintTable(fresh, separator, out);
+    PrintTable(fresh.catalogue, separator, out);
   }
   if (error) {
     out.flush();

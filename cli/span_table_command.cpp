@@ -33,8 +33,8 @@ std::string Symbol(slab::Input input) { return std::string(slab::kInputSymbols[s
 std::vector<ModelSlab> ModelSlabs(const CLI::App& command, const std::vector<CatalogueModel>& models,
                                   const slab::BoxTexts& texts) {
   std::vector<slab::Input> given;
-  for (const slab::Input input : kDeckInputs) {
-    if (InputGiven(command, input)) given.push_back(input);
+  for (const deck::DeckField& field : deck::kDeckFields) {
+    if (InputGiven(command, field.box)) given.push_back(field.box);
   }
   std::vector<ModelSlab> slabs;
   for (const CatalogueModel& m : models) {
@@ -114,7 +114,7 @@ int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::
     err << slab::ErrorBoxText(*error) << '\n';
     return 1;
   }
-  const std::vector<ModelSlab> slabs = ModelSlabs(command, ListedModels(fresh, sep), options.slab.texts);
+  const std::vector<ModelSlab> slabs = ModelSlabs(command, ListedModels(fresh.catalogue, sep), options.slab.texts);
   const std::vector<SpanTableRow> rows = BuildSpanTable(slabs, vary, sep);
   switch (options.format) {
     case OutputFormat::Text:

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "deck_catalogue/catalogue_lines.h"
+#include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
-#include "deck_catalogue/general_number_text.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
 
@@ -77,13 +77,8 @@ void DeckCatalogue::LoadSectionText(std::string_view bytes, CatalogueView& view,
 void DeckCatalogue::ApplySection(CatalogueView& view, const slab::DecimalSeparator& separator) const {
   const long r = static_cast<long>(view.SelectedModel()) + 1;
   if (r < 0 || static_cast<std::size_t>(r) >= Sections.size()) return;
-  const TSECTION& s = Sections[static_cast<std::size_t>(r)];
-  view.SetBoxText(slab::Input::B1, GeneralNumberText(s.B1, separator));
-  view.SetBoxText(slab::Input::B2, GeneralNumberText(s.B2, separator));
-  view.SetBoxText(slab::Input::B3, GeneralNumberText(s.B3, separator));
-  view.SetBoxText(slab::Input::hs, GeneralNumberText(s.hs, separator));
-  view.SetBoxText(slab::Input::TK, GeneralNumberText(s.TK, separator));
-  view.SetBoxText(slab::Input::Is, GeneralNumberText(s.Is, separator));
+  const DeckTexts texts = RecordBoxTexts(Sections[static_cast<std::size_t>(r)], separator);
+  for (std::size_t f = 0; f < kDeckFields.size(); ++f) view.SetBoxText(kDeckFields[f].box, texts[f]);
 }
 
 }  // namespace deck

@@ -42,6 +42,11 @@ class DeckCatalogue {
   // entry selected that is record 0. A record past the end of Sections,
   // possible after a failed load shrank it, is ignored.
   void ApplySection(CatalogueView& view, const slab::DecimalSeparator& separator) const;
+
+  // The models a complete load lists: records 1 to SectionCount - 1.
+  int ListedCount() const { return SectionCount > 1 ? SectionCount - 1 : 0; }
+  // Record `r` of Sections; requires 0 <= r < Sections.size().
+  const TSECTION& Record(int r) const { return Sections[static_cast<std::size_t>(r)]; }
 };
 
 }  // namespace deck
