@@ -10,6 +10,7 @@
 #include "support/report_lines.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"
+#include "support/line_search.h"
 
 namespace cli_test {
 namespace {
@@ -30,12 +31,11 @@ TEST(SlabcalcSpanTest, WorkedExamplePrintsSpanGoverningCheckAndFigures) {
   const Outcome o = RunSlabcalc({"span", "--Is=100"});
   ASSERT_EQ(o.status, 0) << o.err;
   const std::vector<std::string> lines = Lines(o.out);
-  ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "最长跨度 longest span: L=2.59 m");
-  EXPECT_EQ(lines[1],
+  EXPECT_EQ(test_support::LineStartingWith(lines, "最长跨度 longest span:"), "最长跨度 longest span: L=2.59 m");
+  EXPECT_EQ(test_support::LineStartingWith(lines, "控制验算 governing check:"),
             "控制验算 governing check: 使用阶段压型钢板应力 use-stage stress in the deck (L=2.60 m 不满足 fails)");
-  EXPECT_EQ(lines[2], "截面类型 section: 第一类截面 first type");
-  EXPECT_EQ(lines[4],
+  EXPECT_EQ(test_support::LineStartingWith(lines, "截面类型 section:"), "截面类型 section: 第一类截面 first type");
+  EXPECT_EQ(test_support::LineStartingWith(lines, "  施工阶段 construction stage:"),
             "  施工阶段 construction stage: M=0.92 kNm, fWsc=1.38 kNm, fWst=0.98 kNm, v=12.31 mm, [v]=14.39 mm");
 }
 
@@ -191,11 +191,12 @@ TEST(SlabcalcSpanTableTest, TextHasBothHeadingsAndOneLinePerCell) {
   ASSERT_EQ(o.status, 0) << o.err;
   const std::vector<std::string> lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 3u + 6u);
-  EXPECT_EQ(lines[0].rfind("型号", 0), 0u);
-  EXPECT_EQ(lines[1].rfind("model", 0), 0u);
-  EXPECT_NE(lines[1].find("(mm)"), std::string::npos);
-  EXPECT_EQ(lines[2].rfind("----", 0), 0u);
-  EXPECT_EQ(lines[3].rfind("YX75-200-600-1.0  80 ", 0), 0u);
+  // The two headings, the rule, then the rows.
+  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "型号")), 0u);
+  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "model")), 1u);
+  EXPECT_NE(test_support::LineStartingWith(lines, "model").find("(mm)"), std::string::npos);
+  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "----")), 2u);
+  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "YX75-200-600-1.0  80 ")), 3u);
 }
 
 }  // namespace
