@@ -35,6 +35,12 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The last line of `text`, without its line break.
+inline std::string LastLine(const std::string& text) {
+  const std::vector<std::string> lines = Lines(text);
+  return lines.empty() ? std::string() : lines.back();
+}
+
 // `args` after the program's name, `env` as its whole environment, `dir` as
 // its working directory (empty: this one); stdout and stderr go to files so
 // neither pipe can stall.

@@ -23,15 +23,12 @@ extern char** environ;
 
 namespace {
 
+using cli_test::LastLine;
 using cli_test::Lines;
 using cli_test::Outcome;
 using cli_test::RunSlabcalc;
 using cli_test::Slurp;
 
-std::string LastLine(const std::string& text) {
-  const std::vector<std::string> lines = Lines(text);
-  return lines.empty() ? std::string() : lines.back();
-}
 
 std::string GoldenWorkedExample() {
   return Slurp(test_paths::TestData("worked_example.txt"));

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "slab_calc/extended.h"
+#include "extended.h"
 #include "slab_calc/text_to_number.h"
 
 namespace slab {

@@ -1,4 +1,4 @@
-#include "cli/regional_separator.h"
+#include "regional_separator.h"
 
 #include <langinfo.h>
 #include <locale.h>

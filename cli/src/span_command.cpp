@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "cli/regional_separator.h"
-#include "cli/span_options.h"
-#include "cli/span_output.h"
+#include "regional_separator.h"
+#include "span_options.h"
+#include "span_output.h"
 #include "slab_design/span_search.h"
 
 namespace slabcli {

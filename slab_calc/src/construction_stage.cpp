@@ -1,7 +1,7 @@
 #include "slab_calc/construction_stage.h"
 
-#include "slab_calc/extended.h"
-#include "slab_calc/report_writer.h"
+#include "extended.h"
+#include "report_writer.h"
 
 namespace slab {
 

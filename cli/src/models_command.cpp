@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "cli/catalogue_load.h"
-#include "cli/catalogue_models.h"
-#include "cli/regional_separator.h"
+#include "catalogue_load.h"
+#include "catalogue_models.h"
+#include "regional_separator.h"
 #include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"

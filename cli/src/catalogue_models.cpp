@@ -1,4 +1,4 @@
-#include "cli/catalogue_models.h"
+#include "catalogue_models.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 // The catalogue from the command line: slabcalc models and report --model.
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -12,56 +11,26 @@
 
 #include "test_paths.h"
 
-#include "catalogue_fixture.h"
-#include "temp_dir.h"
+#include "deck_catalogue/catalogue_fixture.h"
+#include "deck_catalogue/temp_dir.h"
+#include "run_slabcalc.h"
 
 namespace deck_test {
 namespace {
 
 using nlohmann::json;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-  std::string q = "'";
-  for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string LastLine(const std::string& text) {
-  const std::size_t end = text.size() && text.back() == '\n' ? text.size() - 1 : text.size();
-  const std::size_t start = text.rfind('\n', end ? end - 1 : 0);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-}
+using cli_test::LastLine;
+using cli_test::Outcome;
 
 class SlabcalcCatalogueTest : public testing::Test {
  protected:
-  void SetUp() override {
-    program_ = test_paths::Slabcalc();
-    ASSERT_TRUE(std::filesystem::exists(program_)) << "no slabcalc at " << program_;
-  }
-
   // Runs slabcalc in the fixture directory, with the "C" locale's ".".
   Outcome Slabcalc(const std::vector<std::string>& args) {
-    std::string command = "cd " + Quoted(dir.path().string()) + " && LC_ALL=C " + Quoted(program_.string());
-    for (const auto& a : args) command += " " + Quoted(a);
-    const auto out = dir.path() / "stdout", err = dir.path() / "stderr";
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+    return cli_test::RunSlabcalc(args, {"LC_ALL=C"}, dir.path().string());
   }
 
   TempDir dir;
-  std::filesystem::path program_;
 };
 
 TEST_F(SlabcalcCatalogueTest, ModelsJsonAfterACompleteLoad) {

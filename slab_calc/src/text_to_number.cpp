@@ -6,7 +6,7 @@
 #include <locale.h>
 #include <string>
 
-#include "slab_calc/extended.h"
+#include "extended.h"
 #include "slab_calc/slab_error.h"
 
 namespace slab {

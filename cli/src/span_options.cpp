@@ -1,4 +1,4 @@
-#include "cli/span_options.h"
+#include "span_options.h"
 
 #include <string>
 

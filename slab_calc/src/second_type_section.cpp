@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "slab_calc/extended.h"
+#include "extended.h"
 
 namespace slab {
 namespace {

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "cli/batch_rows.h"
-#include "cli/catalogue_models.h"
+#include "catalogue_models.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
-#include "cli/regional_separator.h"
+#include "regional_separator.h"
 #include "slab_calc/slab_error.h"
 #include "slab_design/batch_row.h"
 #include "slab_design/key_figures.h"

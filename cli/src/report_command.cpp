@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/regional_separator.h"
+#include "regional_separator.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/slab_error.h"
 

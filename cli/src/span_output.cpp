@@ -1,4 +1,4 @@
-#include "cli/span_output.h"
+#include "span_output.h"
 
 #include <ostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cli/catalogue_load.h"
+#include "catalogue_load.h"
 
 #include "slab_calc/slab_error.h"
 

@@ -3,11 +3,11 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "cli/catalogue_models.h"
+#include "catalogue_models.h"
 #include "cli/csv_writer.h"
-#include "cli/regional_separator.h"
-#include "cli/span_options.h"
-#include "cli/span_output.h"
+#include "regional_separator.h"
+#include "span_options.h"
+#include "span_output.h"
 #include "cli/text_table.h"
 #include "cli/vary_option.h"
 #include "slab_calc/slab_error.h"
