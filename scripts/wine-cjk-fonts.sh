@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Lets the Wine prefix draw Chinese: Arial (which Wine does not ship) is
+# replaced by its metric twin Liberation Sans, and Arial, the dialog fonts
+# and the title-bar font fall back to WenQuanYi Micro Hei for the characters
+# they lack, as Chinese Windows falls back to its own CJK fonts. Both fonts
+# are Debian packages (fonts-liberation, fonts-wqy-microhei). Once per
+# prefix: later calls return at once.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export WINEPREFIX="${WINEPREFIX:-$root/build-win64/wine}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+"$root/scripts/wine-prefix.sh"
+grep -q '^"Arial"=str(7):"wqy-microhei' "$WINEPREFIX/system.reg" 2>/dev/null && exit 0
+link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+for face in "Arial" "Liberation Sans" "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+  wine reg add "$link" /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
+done
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1
+wineserver --wait
