@@ -4,7 +4,7 @@
 # there is none, on a virtual one of its own (Xvfb).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/wine-cjk-fonts.sh"
+"$root/scripts/wine-display-prefix.sh"
 if [ -n "${DISPLAY:-}" ]; then
   exec "$root/scripts/wine-run.sh" "$@"
 fi

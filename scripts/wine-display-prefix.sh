@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Lets the Wine prefix draw Chinese: Arial (which Wine does not ship) is
-# replaced by its metric twin Liberation Sans, and Arial, the dialog fonts
-# and the title-bar font fall back to WenQuanYi Micro Hei for the characters
-# they lack, as Chinese Windows falls back to its own CJK fonts. Both fonts
-# are Debian packages (fonts-liberation, fonts-wqy-microhei). Once per
-# prefix: later calls return at once.
+# Sets the Wine prefix up for programs that open windows:
+# - Chinese is drawn: Arial (which Wine does not ship) is replaced by its
+#   metric twin Liberation Sans, and Arial, the dialog fonts and the
+#   title-bar font fall back to WenQuanYi Micro Hei for the characters they
+#   lack, as Chinese Windows falls back to its own CJK fonts. Both fonts are
+#   Debian packages (fonts-liberation, fonts-wqy-microhei).
+# - Wine draws the windows' frames itself instead of leaving them to a
+#   window manager: on Xvfb there is none, and closing a window would wait
+#   two seconds for one to answer.
+# Once per prefix: later calls return at once.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export WINEPREFIX="${WINEPREFIX:-$root/build-win64/wine}"
@@ -17,4 +21,5 @@ for face in "Arial" "Liberation Sans" "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "
   wine reg add "$link" /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
 done
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 wineserver --wait
