@@ -13,14 +13,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  // The catalogue and the decimal symbol live for the whole run; the window
-  // reads the symbol again when the regional settings change.
-  slab::DecimalSeparator separator = win32ui::UserDecimalSymbol();
+  // The catalogue lives for the whole run; the window reads the decimal
+  // symbol again when the regional settings change.
   deck::DeckCatalogue catalogue;
   int exit_code = 0;
   {
-    win32ui::MainWindow window(catalogue, separator);  // runs FormCreate
-    window.Show(show_command);                         // runs FormShow before the window is drawn
+    win32ui::MainWindow window(catalogue, win32ui::UserDecimalSymbol());  // the first catalogue load
+    window.Show(show_command);  // the second, before the window is drawn
     exit_code = win32ui::RunMessageLoop(window.handle());
   }
   CoUninitialize();

@@ -3,10 +3,8 @@
 
 namespace win32ui {
 
-// The caption of every error box.
-inline constexpr std::wstring_view kApplicationTitle = L"组合楼板(Quarnel)";
-inline constexpr std::wstring_view kWindowCaption = L"压型钢板组合楼板(QUARNEL) 版本2014-07-17";
-// The window class, by which tests and the start-up measurement find the window.
+// The window class, by which tests and the start-up measurement find the
+// program's window.
 inline constexpr std::wstring_view kWindowClass = L"TForm203";
 
 // The maker's page the banner opens; fixed when the program is configured.

@@ -1,12 +1,15 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
-// The window's controls as laid out at design time, in pixels at 96 dots per
-// inch. Every control is a direct child of the main window: a group box or a
-// panel only frames the controls drawn over it, so one window procedure gets
-// every notification.
+#include "slab_form/form_layout.h"
+
+// The window's controls as native child windows, made from the window's
+// layout. Every control is a direct child of the main window: a group box
+// or a panel only frames the controls drawn over it, so one window
+// procedure gets every notification.
 namespace win32ui {
 
 enum class ControlKind {
@@ -21,32 +24,31 @@ enum class ControlKind {
   Picture,     // STATIC that draws a decoded JPEG
 };
 
-struct PixelRect {
-  int left, top, width, height;
-};
-
 struct ControlSpec {
-  std::wstring_view name;    // the control's name in the window's layout
+  std::wstring name;    // the control's name in the window's layout
   ControlKind kind;
-  std::wstring_view parent;  // L"" for the window itself
-  PixelRect rect;            // within the parent's area
-  std::wstring_view text;
-  int bevels = 0;            // panels: 1 lowered outer, 2 lowered inner and outer
+  std::wstring parent;  // L"" for the window itself
+  slabform::Rect rect;  // within the parent's area, at 96 dpi
+  std::string text;     // UTF-8
+  int bevels = 0;       // panels: 1 lowered outer, 2 lowered inner and outer
 };
 
 // Creation order: the focusable controls first and in tab order, then the
 // labels and pictures, then the frames, so every frame lies below what it
 // holds and the tab order follows the order of the siblings.
 inline constexpr std::size_t kControlCount = 40;
-extern const std::array<ControlSpec, kControlCount> kControls;
+const std::array<ControlSpec, kControlCount>& Controls();
 
 // Control identifiers start above the dialog manager's IDOK and IDCANCEL, so
 // Return and Escape never reach a handler.
 inline constexpr int kFirstControlId = 100;
 
+std::optional<std::size_t> ControlIndex(std::wstring_view name);
 int ControlId(std::wstring_view name);
 // The control's rectangle in the window's client area, still at 96 dpi.
-PixelRect WindowRect(const ControlSpec& spec);
-std::optional<std::size_t> ControlIndex(std::wstring_view name);
+slabform::Rect WindowRect(const ControlSpec& spec);
+
+// Edit1 ... Edit14 and Label1 ... Label14 are numbered after their input.
+std::wstring BoxName(slab::Input input);
 
 }  // namespace win32ui

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "slab_calc/slab_error.h"
-#include "win32/application_texts.h"
+#include "slab_form/form_layout.h"
 #include "win32/utf16.h"
 
 namespace win32ui {
@@ -16,7 +16,7 @@ namespace {
 void ShowMessageBox(std::wstring_view caption, std::wstring_view text) {
   // No owner and task-modal: the box belongs to the application, and no
   // window of the program takes input while it is open, also before the
-  // main window exists.
+  // main window is shown.
   const std::wstring caption_z(caption);
   const std::wstring text_z(text);
   MessageBoxW(nullptr, text_z.c_str(), caption_z.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
@@ -27,10 +27,6 @@ ErrorBoxFunction& CurrentBox() {
   return show;
 }
 
-void ShowError(const char* message) {
-  CurrentBox()(kApplicationTitle, Utf8ToUtf16(slab::ErrorBoxText(message)));
-}
-
 }  // namespace
 
 ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
@@ -39,14 +35,21 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
   return previous;
 }
 
-void RunHandler(const std::function<void()>& handler) {
+void ShowErrorBox(std::wstring_view caption, std::wstring_view text) { CurrentBox()(caption, text); }
+
+void RunGuarded(const std::function<void()>& handling) {
+  const char* message = nullptr;
+  std::string text;
   try {
-    handler();
+    handling();
+    return;
   } catch (const std::bad_alloc&) {
-    ShowError("Out of memory");
+    message = "Out of memory";
   } catch (const std::exception& e) {
-    ShowError(e.what());
+    text = e.what();
+    message = text.c_str();
   }
+  ShowErrorBox(Utf8ToUtf16(slabform::kApplicationTitle), Utf8ToUtf16(slab::ErrorBoxText(message)));
 }
 
 }  // namespace win32ui

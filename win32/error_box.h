@@ -13,9 +13,11 @@ using ErrorBoxFunction = std::function<void(std::wstring_view caption, std::wstr
 // function restores the message box.
 ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show);
 
-// Runs one event handler to completion. Whatever it throws ends the handler
-// at that point and is shown in the error box; nothing crosses the message
-// loop, and what the handler changed before the failure stays changed.
-void RunHandler(const std::function<void()>& handler);
+void ShowErrorBox(std::wstring_view caption, std::wstring_view text);
+
+// Runs one message's handling so that nothing it throws unwinds through the
+// system's code that called the window procedure: the error is shown in the
+// box and the message counts as handled.
+void RunGuarded(const std::function<void()>& handling);
 
 }  // namespace win32ui

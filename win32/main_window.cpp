@@ -9,14 +9,12 @@
 #include "win32/decimal_symbol.h"
 #include "win32/error_box.h"
 #include "win32/resource_ids.h"
+#include "win32/utf16.h"
 
 namespace win32ui {
 namespace {
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-constexpr int kClientWidth = 1041;
-constexpr int kClientHeight = 569;
-constexpr POINT kWindowPosition = {165, 113};
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   static const bool registered = [instance, procedure] {
@@ -46,8 +44,8 @@ OpenAddressFunction& CurrentOpener() {
 
 // The window's outer size for the client area at `dpi`.
 SIZE OuterSize(UINT dpi) {
-  RECT r = {0, 0, MulDiv(kClientWidth, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
-            MulDiv(kClientHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
+  RECT r = {0, 0, MulDiv(slabform::kClientSize.width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+            MulDiv(slabform::kClientSize.height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
   AdjustWindowRectExForDpi(&r, kWindowStyle, FALSE, 0, dpi);
   return {r.right - r.left, r.bottom - r.top};
 }
@@ -60,12 +58,13 @@ OpenAddressFunction SetOpenAddressFunction(OpenAddressFunction open) {
   return previous;
 }
 
-MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator& separator)
-    : catalogue_(catalogue), separator_(separator) {
+MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator separator) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, Procedure);
-  window_ = CreateWindowExW(0, kWindowClass.data(), kWindowCaption.data(), kWindowStyle, kWindowPosition.x,
-                            kWindowPosition.y, kClientWidth, kClientHeight, nullptr, nullptr, instance, this);
+  const std::wstring caption = Utf8ToUtf16(slabform::kWindowCaption);
+  window_ = CreateWindowExW(0, kWindowClass.data(), caption.c_str(), kWindowStyle, slabform::kWindowPosition.left,
+                            slabform::kWindowPosition.top, slabform::kClientSize.width, slabform::kClientSize.height,
+                            nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("the main window could not be created");
   // The position is the design position on every screen; the size follows
   // the resolution of the screen the window opens on.
@@ -75,8 +74,8 @@ MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator& s
   section_ = DecodePicture(ResourceBytes(SLAB_SECTION_PICTURE));
   banner_ = DecodePicture(ResourceBytes(SLAB_BANNER_PICTURE));
   CreateControls();
-  report_ = std::make_unique<EditReport>(Control(L"Memo1"));
-  FormCreate();
+  form_ = std::make_unique<slabform::SlabForm>(static_cast<slabform::FormView&>(*this), catalogue, std::move(separator));
+  form_->Created();
 }
 
 MainWindow::~MainWindow() {
@@ -85,7 +84,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::Show(int show_command) {
-  FormShow();
+  form_->AboutToShow();
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
   if (!IsChild(window_, GetFocus())) SetFocus(Control(L"Memo1"));
@@ -106,7 +105,7 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wparam,
   if (!self) return DefWindowProcW(window, message, wparam, lparam);
   // Nothing may unwind through the system's code that called us.
   LRESULT result = 0;
-  RunHandler([&] { result = self->HandleMessage(message, wparam, lparam); });
+  RunGuarded([&] { result = self->HandleMessage(message, wparam, lparam); });
   return result;
 }
 
@@ -130,15 +129,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-      if (LOWORD(wparam) == WA_INACTIVE) {
-        focus_ = GetFocus();
-      } else {
-        SetFocus(IsChild(window_, focus_) ? focus_ : Control(L"Memo1"));
-      }
+      OnActivate(LOWORD(wparam) != WA_INACTIVE);
       return 0;
     case WM_SETTINGCHANGE:
       if (lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
-        separator_ = UserDecimalSymbol();
+        form_->RegionalSettingsChanged(UserDecimalSymbol());
       }
       return 0;
     case WM_DPICHANGED:
@@ -160,13 +155,21 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 void MainWindow::OnCommand(int id, int code) {
   const auto index = static_cast<std::size_t>(id - kFirstControlId);
   if (id < kFirstControlId || index >= kControlCount) return;
-  const std::wstring_view name = kControls[index].name;
-  if (name == L"Button1" && code == BN_CLICKED) Button1Click();
-  if (name == L"Button2" && code == BN_CLICKED) Button2Click();
+  const std::wstring_view name = Controls()[index].name;
+  if (name == L"Button1" && code == BN_CLICKED) form_->Calculate();
+  if (name == L"Button2" && code == BN_CLICKED) form_->LoadCatalogue();
   // Selecting by program sends no notification: only the user's choice
   // applies a model.
-  if (name == L"ComboBox1" && code == CBN_SELCHANGE) ComboBox1Change();
-  if (name == L"Image2" && code == STN_CLICKED) Image2Click();
+  if (name == L"ComboBox1" && code == CBN_SELCHANGE) form_->ApplyPickedModel();
+  if (name == L"Image2" && code == STN_CLICKED) form_->OpenMakerPage();
+}
+
+void MainWindow::OnActivate(bool active) {
+  if (!active) {
+    focus_ = GetFocus();
+  } else {
+    SetFocus(IsChild(window_, focus_) ? focus_ : Control(L"Memo1"));
+  }
 }
 
 void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
@@ -176,9 +179,7 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
   PlaceControls();
 }
 
-void MainWindow::Image2Click() {
-  // Whether a browser opens or not, the window stays as it is.
-  Run([this] { CurrentOpener()(window_, MakerWebAddress()); });
-}
+// Whether a browser opens or not, the window stays as it is.
+void MainWindow::OpenMakerPage() { CurrentOpener()(window_, MakerWebAddress()); }
 
 }  // namespace win32ui

@@ -1,5 +1,6 @@
 // Creating, placing and drawing the window's controls.
 #include "win32/main_window.h"
+#include "win32/utf16.h"
 
 #include <commctrl.h>
 
@@ -118,9 +119,9 @@ int MainWindow::Scale(int pixels) const {
 void MainWindow::CreateControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& spec = kControls[i];
+    const ControlSpec& spec = Controls()[i];
     const NativeControl native = NativeFor(spec);
-    const std::wstring text(spec.text);
+    const std::wstring text = Utf8ToUtf16(spec.text);
     controls_[i] = CreateWindowExW(native.extended_style, native.window_class, text.c_str(), native.style, 0, 0, 0,
                                    0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
                                    instance, nullptr);
@@ -131,7 +132,7 @@ void MainWindow::CreateControls() {
   // The boxes take text of any length (the system's default stops at 32767
   // characters in the report and the input boxes).
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlKind kind = kControls[i].kind;
+    const ControlKind kind = Controls()[i].kind;
     if (kind == ControlKind::ReportArea || kind == ControlKind::InputBox) SendMessageW(controls_[i], EM_SETLIMITTEXT, 0, 0);
   }
   SendMessageW(Control(L"ComboBox1"), CB_SETMINVISIBLE, 8, 0);
@@ -142,17 +143,17 @@ void MainWindow::PlaceControls() {
   HFONT font = CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Arial");
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const PixelRect r = WindowRect(kControls[i]);
+    const slabform::Rect r = WindowRect(Controls()[i]);
     int left = Scale(r.left);
     int width = Scale(r.width);
     int height = Scale(r.height);
     // A drop-down list's height is that of its open list; the closed box is
     // fitted below.
-    if (kControls[i].kind == ControlKind::ModelList) height = Scale(r.height + 8 * 16 + 2);
+    if (Controls()[i].kind == ControlKind::ModelList) height = Scale(r.height + 8 * 16 + 2);
     // A label whose text is wider in this system's fonts grows to the left,
     // so its right edge stays against its box and no text is cut off.
-    if (kControls[i].kind == ControlKind::InputLabel) {
-      const int text_width = TextWidth(font, kControls[i].text);
+    if (Controls()[i].kind == ControlKind::InputLabel) {
+      const int text_width = TextWidth(font, Utf8ToUtf16(Controls()[i].text));
       if (text_width > width) {
         left -= text_width - width;
         width = text_width;
@@ -173,7 +174,7 @@ void MainWindow::FitModelListHeight() {
   // The closed box is its selection field plus the system's frame, and
   // systems differ in what they add to the field height asked for: the
   // request is corrected until the box has its design height.
-  const int wanted = Scale(kControls[*ControlIndex(L"ComboBox1")].rect.height);
+  const int wanted = Scale(Controls()[*ControlIndex(L"ComboBox1")].rect.height);
   LRESULT request = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
   for (int attempt = 0; attempt < 4 && request != CB_ERR; ++attempt) {
     RECT closed{};
@@ -188,7 +189,7 @@ void MainWindow::FitModelListHeight() {
 void MainWindow::DrawControl(const DRAWITEMSTRUCT& item) const {
   const auto index = static_cast<std::size_t>(item.CtlID) - kFirstControlId;
   if (item.CtlID < static_cast<UINT>(kFirstControlId) || index >= kControlCount) return;
-  const ControlSpec& spec = kControls[index];
+  const ControlSpec& spec = Controls()[index];
   switch (spec.kind) {
     case ControlKind::Panel:
       DrawPanel(item, spec.bevels);

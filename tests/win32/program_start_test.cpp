@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
 #include "win32/control_table.h"
 #include "win32/utf16.h"
@@ -123,7 +124,7 @@ TEST_F(ProgramStartTest, WithTheSampleCatalogueTheWindowComesWithoutABox) {
   ASSERT_TRUE(program.started());
   const HWND window = program.WaitForWindow(win32ui::kWindowClass.data());
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(TextOf(window), win32ui::kWindowCaption);
+  EXPECT_EQ(TextOf(window), win32ui::Utf8ToUtf16(slabform::kWindowCaption));
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 1041);
@@ -141,7 +142,7 @@ TEST_F(ProgramStartTest, WithoutACatalogueTwoBoxesComeFirstThenTheDesignTimeWind
     SCOPED_TRACE(box);
     const HWND dialog = program.WaitForWindow(kMessageBoxClass);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(TextOf(dialog), win32ui::kApplicationTitle);
+    EXPECT_EQ(TextOf(dialog), win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
     const std::wstring text = TextOf(GetDlgItem(dialog, 0xFFFF));  // the message box's text
     EXPECT_EQ(text.substr(0, opening.size()), opening) << win32ui::Utf16ToUtf8(text);
     EXPECT_EQ(text.back(), L'.');

@@ -1,6 +1,7 @@
 // Start-up with and without the catalogue, the buttons, the model list, the
 // banner and the keyboard focus.
 #include "deck_catalogue/memory_catalogue_view.h"
+#include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
 #include "win32/utf16.h"
 #include "window_fixture.h"
@@ -41,7 +42,7 @@ TEST_F(Win32WindowTest, WithoutTheCatalogueTwoBoxesNameThePathAndTheReason) {
   ASSERT_EQ(boxes_.size(), 2u);
   const std::wstring path = (Folder() / "SECTION.TXT").wstring();
   for (const Box& box : boxes_) {
-    EXPECT_EQ(box.caption, win32ui::kApplicationTitle);
+    EXPECT_EQ(box.caption, win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
     const std::wstring opening = L"Cannot open file \"" + path + L"\". ";
     EXPECT_EQ(box.text.substr(0, opening.size()), opening) << win32ui::Utf16ToUtf8(box.text);
     // A reason follows, and the box's full stop ends it.
@@ -73,7 +74,7 @@ TEST_F(Win32WindowTest, ALetterInTheConcreteBoxShowsOneBoxAndKeepsTheReport) {
   ExpectErrorBoxes(1);
   Click(L"Button1");
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].caption, win32ui::kApplicationTitle);
+  EXPECT_EQ(boxes_[0].caption, win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
   EXPECT_EQ(boxes_[0].text, L"'8o' is not a valid floating point value.");
   EXPECT_EQ(Text(Control(L"Memo1")), before);
 }

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
 #include "win32/control_table.h"
 #include "win32/utf16.h"
@@ -99,7 +100,7 @@ RECT ClientRectOf(HWND control, HWND window) {
 
 std::wstring NameOf(HWND control) {
   const int index = GetDlgCtrlID(control) - win32ui::kFirstControlId;
-  return index >= 0 && index < static_cast<int>(win32ui::kControlCount) ? std::wstring(win32ui::kControls[index].name)
+  return index >= 0 && index < static_cast<int>(win32ui::kControlCount) ? win32ui::Controls()[index].name
                                                                        : L"?";
 }
 
@@ -138,7 +139,7 @@ TEST_F(Win32WindowTest, WalkingTheChildWindowsFindsEveryControlAsLaidOut) {
 TEST_F(Win32WindowTest, TheWindowHasItsDesignSizePlaceCaptionAndFrame) {
   ExpectErrorBoxes(2);
   const HWND window = Start().handle();
-  EXPECT_EQ(Text(window), win32ui::kWindowCaption);
+  EXPECT_EQ(Text(window), win32ui::Utf8ToUtf16(slabform::kWindowCaption));
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 1041);
