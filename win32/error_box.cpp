@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <exception>
-#include <new>
 #include <string>
 
 #include "slab_calc/slab_error.h"
@@ -37,18 +35,7 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
 
 void ShowErrorBox(std::wstring_view caption, std::wstring_view text) { CurrentBox()(caption, text); }
 
-void RunGuarded(const std::function<void()>& handling) {
-  const char* message = nullptr;
-  std::string text;
-  try {
-    handling();
-    return;
-  } catch (const std::bad_alloc&) {
-    message = "Out of memory";
-  } catch (const std::exception& e) {
-    text = e.what();
-    message = text.c_str();
-  }
+void ShowEscapedError(const char* message) {
   ShowErrorBox(Utf8ToUtf16(slabform::kApplicationTitle), Utf8ToUtf16(slab::ErrorBoxText(message)));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <exception>
 #include <functional>
+#include <new>
 #include <string_view>
 
 namespace win32ui {
@@ -15,9 +17,26 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show);
 
 void ShowErrorBox(std::wstring_view caption, std::wstring_view text);
 
+// Shows what escaped a message's handling (a failure outside the window's
+// behaviour, which reports its own errors) in the error box.
+void ShowEscapedError(const char* message);
+
 // Runs one message's handling so that nothing it throws unwinds through the
 // system's code that called the window procedure: the error is shown in the
 // box and the message counts as handled.
-void RunGuarded(const std::function<void()>& handling);
+template <class Handling>
+void RunGuarded(Handling&& handling) noexcept {
+  try {
+    try {
+      handling();
+    } catch (const std::bad_alloc&) {
+      ShowEscapedError("Out of memory");
+    } catch (const std::exception& e) {
+      ShowEscapedError(e.what());
+    }
+  } catch (...) {
+    // Not even the box could be shown; the message stays unanswered.
+  }
+}
 
 }  // namespace win32ui

@@ -1,5 +1,7 @@
 // Start-up with and without the catalogue, the buttons, the model list, the
 // banner and the keyboard focus.
+#include <stdexcept>
+
 #include "deck_catalogue/memory_catalogue_view.h"
 #include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
@@ -164,6 +166,20 @@ TEST_F(Win32WindowTest, ATypedNewLineStaysInTheReportUntilTheNextCalculation) {
   SetText(L"Memo1", L"notes\r\nmore");
   Click(L"Button1");
   EXPECT_EQ(Text(Control(L"Memo1")), CoreReport());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Win32WindowTest, WhatEscapesAMessagesHandlingIsShownAndGoesNoFurther) {
+  ExpectErrorBoxes(2);
+  win32ui::RunGuarded([] { throw std::runtime_error("Lost the report area"); });
+  win32ui::RunGuarded([] { throw std::bad_alloc(); });
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].caption, win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
+  EXPECT_EQ(boxes_[0].text, L"Lost the report area.");
+  EXPECT_EQ(boxes_[1].text, L"Out of memory.");
 }
 
 }  // namespace
