@@ -13,6 +13,7 @@
 #include "cli/null_report.h"
 #include "cli/regional_separator.h"
 #include "cli/slab_verdicts.h"
+#include "deck_catalogue/file_name_path.h"
 #include "slab_calc/slab_error.h"
 
 namespace slabcli {
@@ -72,7 +73,7 @@ RowOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mod
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(deck::PathFromName(path), std::ios::binary);
   if (!in) return "cannot open " + path;
   std::ostringstream s;
   s << in.rdbuf();
@@ -151,7 +152,7 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     out << csv;
     return 0;
   }
-  std::ofstream file(options.output, std::ios::binary);
+  std::ofstream file(deck::PathFromName(options.output), std::ios::binary);
   file << csv;
   file.close();
   if (!file) {
