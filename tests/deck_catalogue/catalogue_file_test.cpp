@@ -1,6 +1,8 @@
 #include "deck_catalogue/catalogue_file.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -79,7 +81,11 @@ TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
 }
 
 TEST_F(CatalogueFileTest, UnreadableFileGivesTheSystemReason) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no file permission here takes reading away; Windows' refusals are tested with the device names";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+#endif
   const std::string file = dir.Write("SECTION.TXT", kThreeLines);
   fs::permissions(file, fs::perms::none);
   EXPECT_EQ(LoadFileError(file), "Cannot open file \"" + file + "\". Permission denied");

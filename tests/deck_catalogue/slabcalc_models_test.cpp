@@ -1,6 +1,4 @@
 // The catalogue from the command line: slabcalc models and report --model.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_slabcalc.h"
 #include "test_paths.h"
 
 #include "catalogue_fixture.h"
@@ -20,22 +19,7 @@ namespace {
 
 using nlohmann::json;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-  std::string q = "'";
-  for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using cli_test::Outcome;
 
 std::string LastLine(const std::string& text) {
   const std::size_t end = text.size() && text.back() == '\n' ? text.size() - 1 : text.size();
@@ -52,12 +36,7 @@ class SlabcalcCatalogueTest : public testing::Test {
 
   // Runs slabcalc in the fixture directory, with the "C" locale's ".".
   Outcome Slabcalc(const std::vector<std::string>& args) {
-    std::string command = "cd " + Quoted(dir.path().string()) + " && LC_ALL=C " + Quoted(program_.string());
-    for (const auto& a : args) command += " " + Quoted(a);
-    const auto out = dir.path() / "stdout", err = dir.path() / "stderr";
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+    return cli_test::RunSlabcalc(args, {"LC_ALL=C"}, dir.path().string());
   }
 
   TempDir dir;

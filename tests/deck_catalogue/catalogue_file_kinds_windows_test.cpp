@@ -1,0 +1,81 @@
+// Windows: what sits at the catalogue's name may be a device (CON, NUL,
+// COM1), a pipe or a folder. Each load of one ends at once with the
+// system's reason and nothing changed; a file in a folder named in Chinese
+// loads by its UTF-8 name.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue_file_kinds_fixture.h"
+#include "deck_catalogue/catalogue_file.h"
+#include "deck_catalogue/file_name_path.h"
+#include "slab_calc/windows_text.h"
+
+namespace deck_test {
+namespace {
+
+// The message's reason: the system's text for `code`, as the load quotes it.
+std::string Reason(DWORD code) { return deck::CleanSystemReason(slab::WindowsErrorText(code)); }
+
+using CatalogueFileKindsWindowsTest = CatalogueFileKindsTest;
+
+// A device opens like a file: the console would wait for typing, NUL reads
+// as an empty catalogue. COM1 may not exist; then its open fails with the
+// system's own reason, which is as good.
+TEST_F(CatalogueFileKindsWindowsTest, DevicesAreRefusedWithTheSystemsReason) {
+  for (const char* device : {"CON", "NUL", "nul", "COM1"}) {
+    SCOPED_TRACE(device);
+    const std::string message = LoadFileError(device);
+    EXPECT_EQ(message.rfind("Cannot open file \"", 0), 0u) << message;
+    const std::string ending = "\". " + Reason(ERROR_BAD_DEVICE);
+    const bool ends_so = message.size() > ending.size() && message.substr(message.size() - ending.size()) == ending;
+    EXPECT_TRUE(ends_so || std::string(device) == "COM1") << message;
+    ExpectStateOfTheFirstLoad();
+  }
+}
+
+TEST_F(CatalogueFileKindsWindowsTest, PipeIsRefusedWithTheSystemsReason) {
+  const std::string name = "\\\\.\\pipe\\deck_catalogue_test_" + std::to_string(GetCurrentProcessId());
+  const HANDLE pipe = CreateNamedPipeW(slab::WideFromUtf8(name).c_str(), PIPE_ACCESS_OUTBOUND,
+                                       PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  const std::string message = LoadFileError(name);
+  CloseHandle(pipe);
+  EXPECT_EQ(message, "Cannot open file \"" + name + "\". " + Reason(ERROR_BAD_PIPE));
+  ExpectStateOfTheFirstLoad();
+}
+
+TEST_F(CatalogueFileKindsWindowsTest, FolderIsRefusedAsAccessDenied) {
+  const std::string folder = deck::NameFromPath(dir.path());
+  EXPECT_EQ(LoadFileError(folder), "Cannot open file \"" + folder + "\". " + Reason(ERROR_ACCESS_DENIED));
+  ExpectStateOfTheFirstLoad();
+}
+
+TEST_F(CatalogueFileKindsWindowsTest, FileOpenForWritingElsewhereIsRefused) {
+  const std::string file = dir.Write("SECTION.TXT", kThreeLines);
+  const HANDLE writer = CreateFileW(slab::WideFromUtf8(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const std::string message = LoadFileError(file);
+  CloseHandle(writer);
+  EXPECT_EQ(message, "Cannot open file \"" + file + "\". " + Reason(ERROR_SHARING_VIOLATION));
+  ExpectStateOfTheFirstLoad();
+}
+
+TEST_F(CatalogueFileKindsWindowsTest, FileInAChineseFolderLoadsByItsUtf8Name) {
+  const std::string folder = deck::NameFromPath(dir.path()) + "\\楼板目录";
+  ASSERT_TRUE(fs::create_directory(deck::PathFromName(folder)));
+  const std::string file = folder + "\\SECTION.TXT";
+  ASSERT_TRUE(CopyFileW(slab::WideFromUtf8(dir.Write("plain.txt", kThreeLines)).c_str(),
+                        slab::WideFromUtf8(file).c_str(), TRUE));
+  catalogue.LoadSections(view, separator, file);
+  EXPECT_EQ(catalogue.SectionCount, 3);
+  const std::string missing = folder + "\\缺少.TXT";
+  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + Reason(ERROR_FILE_NOT_FOUND));
+}
+
+}  // namespace
+}  // namespace deck_test
