@@ -132,7 +132,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       OnActivate(LOWORD(wparam) != WA_INACTIVE);
       return 0;
     case WM_SETTINGCHANGE:
-      if (lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
+      if (form_ && lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
         form_->RegionalSettingsChanged(UserDecimalSymbol());
       }
       return 0;
@@ -154,7 +154,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void MainWindow::OnCommand(int id, int code) {
   const auto index = static_cast<std::size_t>(id - kFirstControlId);
-  if (id < kFirstControlId || index >= kControlCount) return;
+  // Controls notify while they are being made, before the behaviour exists.
+  if (!form_ || id < kFirstControlId || index >= kControlCount) return;
   const std::wstring_view name = Controls()[index].name;
   if (name == L"Button1" && code == BN_CLICKED) form_->Calculate();
   if (name == L"Button2" && code == BN_CLICKED) form_->LoadCatalogue();

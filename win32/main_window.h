@@ -34,7 +34,6 @@ class MainWindow final : private slabform::FormView {
 
   HWND handle() const { return window_; }
   HWND Control(std::wstring_view name) const;
-  UINT dpi() const { return dpi_; }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
