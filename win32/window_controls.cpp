@@ -3,6 +3,7 @@
 #include "win32/utf16.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <stdexcept>
 
@@ -53,6 +54,31 @@ LRESULT CALLBACK ReportAreaKeys(HWND edit, UINT message, WPARAM wparam, LPARAM l
     if (key->message == WM_KEYDOWN && key->wParam == VK_TAB) result &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);
   }
   return result;
+}
+
+// The banner reports a click when the button is released over it, as a
+// click on a button does: a press dragged off the picture opens nothing.
+LRESULT CALLBACK BannerClicks(HWND picture, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      SetCapture(picture);
+      return 0;
+    case WM_LBUTTONUP: {
+      if (GetCapture() != picture) return 0;
+      ReleaseCapture();
+      RECT area{};
+      GetClientRect(picture, &area);
+      const POINT at = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      if (PtInRect(&area, at)) {
+        SendMessageW(GetParent(picture), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(picture), STN_CLICKED),
+                     reinterpret_cast<LPARAM>(picture));
+      }
+      return 0;
+    }
+    default:
+      return DefSubclassProc(picture, message, wparam, lparam);
+  }
 }
 
 int TextWidth(HFONT font, std::wstring_view text) {
@@ -129,6 +155,7 @@ void MainWindow::CreateControls() {
   }
   HWND memo = Control(L"Memo1");
   SetWindowSubclass(memo, ReportAreaKeys, 0, 0);
+  SetWindowSubclass(Control(L"Image2"), BannerClicks, 0, 0);
   // The boxes take text of any length (the system's default stops at 32767
   // characters in the report and the input boxes).
   for (std::size_t i = 0; i < kControlCount; ++i) {

@@ -130,6 +130,20 @@ TEST_F(Win32WindowTest, TheBannerOpensTheMakersPageAndChangesNothing) {
   EXPECT_EQ(Text(Control(L"Memo1")), report);
 }
 
+TEST_F(Win32WindowTest, TheBannerOpensThePageWhenTheButtonIsReleasedOverIt) {
+  CopySampleCatalogue();
+  Start();
+  const HWND banner = Control(L"Image2");
+  const auto press_and_release = [&](LPARAM release_at) {
+    SendMessageW(banner, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageW(banner, WM_LBUTTONUP, 0, release_at);
+  };
+  press_and_release(MAKELPARAM(400, 10));  // dragged off the picture first
+  EXPECT_TRUE(opened_.empty());
+  press_and_release(MAKELPARAM(20, 20));
+  EXPECT_EQ(opened_.size(), 1u);
+}
+
 // Keys as the user types them, through the program's message handling.
 void PressTab(HWND focused, bool shift = false) {
   if (shift) {
