@@ -12,6 +12,7 @@
 #include "test_paths.h"
 
 #include "catalogue_fixture.h"
+#include "system_reasons.h"
 #include "temp_dir.h"
 
 namespace deck_test {
@@ -65,8 +66,8 @@ TEST_F(SlabcalcCatalogueTest, ModelsJsonAfterAFailedLoad) {
     "SectionCount": 3})"));
 
   const Outcome missing = Slabcalc({"models", "--json"});
-  const std::string message = "Cannot open file \"" + (dir.path() / "SECTION.TXT").string() +
-                              "\". No such file or directory.";
+  const std::string message =
+      "Cannot open file \"" + (dir.path() / "SECTION.TXT").string() + "\". " + MissingFileReason() + ".";
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(LastLine(missing.err), message);
   EXPECT_EQ(json::parse(missing.out)["error"], message);
@@ -120,7 +121,7 @@ TEST_F(SlabcalcCatalogueTest, UnknownModelIsAUsageErrorListingTheNames) {
   const Outcome missing = Slabcalc({"report", "--model=A", "--catalogue=none.txt"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(LastLine(missing.err),
-            "Cannot open file \"" + (dir.path() / "none.txt").string() + "\". No such file or directory.");
+            "Cannot open file \"" + (dir.path() / "none.txt").string() + "\". " + MissingFileReason() + ".");
 }
 
 }  // namespace
