@@ -38,6 +38,9 @@ std::vector<std::string> WithEmptyValuesSplit(const std::vector<std::string>& gi
 int main(int argc, char** argv) {
   slabcli::PrepareStandardStreams();
   CLI::App app{"Composite slab on profiled steel deck: calculation report (压型钢板组合楼板计算)", "slabcalc"};
+  // An argument starting with "/" is a path, as on Linux, not an option
+  // (the option parser's default on Windows).
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   slabcli::SlabOptions report_options;
   slabcli::ModelOption model_option;

@@ -1,25 +1,13 @@
 #include "deck_catalogue/catalogue_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "deck_catalogue/catalogue_file_error.h"
 #include "deck_catalogue/file_name_path.h"
 #include "slab_calc/slab_error.h"
 
 namespace deck {
-namespace {
-
-std::string AbsolutePath(const std::string& name) {
-  std::error_code ec;
-  const std::filesystem::path path = std::filesystem::absolute(PathFromName(name), ec);
-  return ec ? name : NameFromPath(path);
-}
-
-}  // namespace
 
 void ThrowCannotOpen(const std::string& name, std::string_view reason) {
-  throw slab::SlabError("Cannot open file \"" + AbsolutePath(name) + "\". " + CleanSystemReason(reason));
+  throw slab::SlabError("Cannot open file \"" + AbsoluteName(name) + "\". " + CleanSystemReason(reason));
 }
 
 std::string CleanSystemReason(std::string_view reason) {

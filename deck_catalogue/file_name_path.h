@@ -10,4 +10,8 @@ namespace deck {
 std::filesystem::path PathFromName(const std::string& name);
 std::string NameFromPath(const std::filesystem::path& path);
 
+// The full path of a name, a relative one expanded against the current
+// directory as the system does it; the name itself when that fails.
+std::string AbsoluteName(const std::string& name);
+
 }  // namespace deck

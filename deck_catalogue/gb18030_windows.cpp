@@ -8,15 +8,20 @@
 namespace deck {
 namespace {
 
-constexpr UINT kGb18030CodePage = 54936;
+// GB18030; where the system has no table for it (Wine 8), GBK, its
+// one- and two-byte part, which holds the names Chinese tools write.
+UINT Gb18030CodePage() {
+  static const UINT page = IsValidCodePage(54936) ? 54936 : 936;
+  return page;
+}
 
 // The UTF-16 text of `bytes` when every byte belongs to a valid character.
 std::optional<std::wstring> Decode(std::string_view bytes) {
   const int size = static_cast<int>(bytes.size());
-  const int length = MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  const int length = MultiByteToWideChar(Gb18030CodePage(), MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
   if (length <= 0) return std::nullopt;
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), length);
+  MultiByteToWideChar(Gb18030CodePage(), MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), length);
   return wide;
 }
 

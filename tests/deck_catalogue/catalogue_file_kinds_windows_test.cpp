@@ -13,26 +13,40 @@
 #include "deck_catalogue/catalogue_file.h"
 #include "deck_catalogue/file_name_path.h"
 #include "slab_calc/windows_text.h"
+#include "system_reasons.h"
 
 namespace deck_test {
 namespace {
 
-// The message's reason: the system's text for `code`, as the load quotes it.
-std::string Reason(DWORD code) { return deck::CleanSystemReason(slab::WindowsErrorText(code)); }
+std::string Reason(DWORD code) { return WindowsReason(code); }
 
-using CatalogueFileKindsWindowsTest = CatalogueFileKindsTest;
+class CatalogueFileKindsWindowsTest : public CatalogueFileKindsTest {
+ protected:
+  // The fixture's own takes a path, which would read a UTF-8 name in the
+  // ANSI code page.
+  std::string LoadNameError(const std::string& name) {
+    try {
+      catalogue.LoadSections(view, separator, name);
+    } catch (const slab::SlabError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "the load succeeded";
+    return {};
+  }
+};
 
 // A device opens like a file: the console would wait for typing, NUL reads
-// as an empty catalogue. COM1 may not exist; then its open fails with the
-// system's own reason, which is as good.
+// as an empty catalogue. Where the console or COM1 does not open at all
+// (no console, no serial port: so under Wine), the open's own reason is
+// quoted, which is as good.
 TEST_F(CatalogueFileKindsWindowsTest, DevicesAreRefusedWithTheSystemsReason) {
   for (const char* device : {"CON", "NUL", "nul", "COM1"}) {
     SCOPED_TRACE(device);
-    const std::string message = LoadFileError(device);
-    EXPECT_EQ(message.rfind("Cannot open file \"", 0), 0u) << message;
-    const std::string ending = "\". " + Reason(ERROR_BAD_DEVICE);
-    const bool ends_so = message.size() > ending.size() && message.substr(message.size() - ending.size()) == ending;
-    EXPECT_TRUE(ends_so || std::string(device) == "COM1") << message;
+    const std::string message = LoadNameError(device);
+    const std::string start = "Cannot open file \"\\\\.\\" + std::string(device) + "\". ";
+    EXPECT_EQ(message.substr(0, start.size()), start) << message;
+    const bool may_not_open = std::string(device) == "CON" || std::string(device) == "COM1";
+    EXPECT_TRUE(message == start + Reason(ERROR_BAD_DEVICE) || may_not_open) << message;
     ExpectStateOfTheFirstLoad();
   }
 }
@@ -42,7 +56,7 @@ TEST_F(CatalogueFileKindsWindowsTest, PipeIsRefusedWithTheSystemsReason) {
   const HANDLE pipe = CreateNamedPipeW(slab::WideFromUtf8(name).c_str(), PIPE_ACCESS_OUTBOUND,
                                        PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
-  const std::string message = LoadFileError(name);
+  const std::string message = LoadNameError(name);
   CloseHandle(pipe);
   EXPECT_EQ(message, "Cannot open file \"" + name + "\". " + Reason(ERROR_BAD_PIPE));
   ExpectStateOfTheFirstLoad();
@@ -50,7 +64,7 @@ TEST_F(CatalogueFileKindsWindowsTest, PipeIsRefusedWithTheSystemsReason) {
 
 TEST_F(CatalogueFileKindsWindowsTest, FolderIsRefusedAsAccessDenied) {
   const std::string folder = deck::NameFromPath(dir.path());
-  EXPECT_EQ(LoadFileError(folder), "Cannot open file \"" + folder + "\". " + Reason(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(LoadNameError(folder), "Cannot open file \"" + folder + "\". " + FolderReason());
   ExpectStateOfTheFirstLoad();
 }
 
@@ -59,7 +73,7 @@ TEST_F(CatalogueFileKindsWindowsTest, FileOpenForWritingElsewhereIsRefused) {
   const HANDLE writer = CreateFileW(slab::WideFromUtf8(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  const std::string message = LoadFileError(file);
+  const std::string message = LoadNameError(file);
   CloseHandle(writer);
   EXPECT_EQ(message, "Cannot open file \"" + file + "\". " + Reason(ERROR_SHARING_VIOLATION));
   ExpectStateOfTheFirstLoad();
@@ -74,7 +88,7 @@ TEST_F(CatalogueFileKindsWindowsTest, FileInAChineseFolderLoadsByItsUtf8Name) {
   catalogue.LoadSections(view, separator, file);
   EXPECT_EQ(catalogue.SectionCount, 3);
   const std::string missing = folder + "\\缺少.TXT";
-  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + Reason(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(LoadNameError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "catalogue_fixture.h"
+#include "system_reasons.h"
 #include "temp_dir.h"
 
 namespace deck_test {
@@ -58,7 +59,7 @@ TEST_F(CatalogueFileTest, DefaultNameIsLookedUpInTheCurrentDirectory) {
 
   const fs::path absolute = fs::current_path() / "missing.txt";
   EXPECT_EQ(LoadFileError("missing.txt"),
-            "Cannot open file \"" + absolute.string() + "\". No such file or directory");
+            "Cannot open file \"" + absolute.string() + "\". " + MissingFileReason());
 }
 
 TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
@@ -67,9 +68,9 @@ TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
   view.SetBoxText(slab::Input::B1, "typed");
   const std::string missing = (dir.path() / "SECTION.TXT").string();
 
-  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". No such file or directory");
+  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
   EXPECT_EQ(LoadFileError(dir.path().string()),
-            "Cannot open file \"" + dir.path().string() + "\". Is a directory");
+            "Cannot open file \"" + dir.path().string() + "\". " + FolderReason());
 
   EXPECT_EQ(catalogue.SectionCount, 3);
   EXPECT_EQ(catalogue.Sections.size(), 4u);
@@ -103,7 +104,9 @@ TEST_F(CatalogueFileTest, CatalogueIsNeverWritten) {
   const std::string bytes = "0,A,1,2,3,4,5,6\r\n1,B,7,8,9,10,11,12\r\n";
   const std::string good = dir.Write("good.txt", bytes);
   const std::string bad = dir.Write("bad.txt", bytes + "\r\n");
-  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  // Whole seconds: Windows keeps file times in steps of 100 ns only.
+  const auto past = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) -
+                    std::chrono::hours(24 * 400);
   fs::last_write_time(good, past);
   fs::last_write_time(bad, past);
 
