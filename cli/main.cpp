@@ -7,6 +7,7 @@
 #include "cli/batch_command.h"
 #include "cli/model_option.h"
 #include "cli/models_command.h"
+#include "cli/program_text.h"
 #include "cli/report_command.h"
 #include "cli/span_command.h"
 #include "cli/span_table_command.h"
@@ -16,10 +17,10 @@ namespace {
 // "--hc=" is an empty box. The option parser reads an empty value after "="
 // as a missing one, but takes an empty argument as a value; so the one is
 // passed on as the other.
-std::vector<std::string> WithEmptyValuesSplit(int argc, char** argv) {
+std::vector<std::string> WithEmptyValuesSplit(const std::vector<std::string>& given) {
   std::vector<std::string> args;
-  for (int i = 0; i < argc; ++i) {
-    std::string arg = argv[i];
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    std::string arg = given[i];
     if (i > 0 && arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=' &&
         arg.find('=') == arg.size() - 1) {
       arg.pop_back();
@@ -35,7 +36,11 @@ std::vector<std::string> WithEmptyValuesSplit(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  slabcli::PrepareStandardStreams();
   CLI::App app{"Composite slab on profiled steel deck: calculation report (压型钢板组合楼板计算)", "slabcalc"};
+  // An argument starting with "/" is a path, as on Linux, not an option
+  // (the option parser's default on Windows).
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   slabcli::SlabOptions report_options;
   slabcli::ModelOption model_option;
@@ -57,7 +62,7 @@ int main(int argc, char** argv) {
   CLI::App* batch = app.add_subcommand("batch", "check one slab per row of a CSV file; results as CSV");
   slabcli::AddBatchOptions(*batch, batch_options);
   try {
-    std::vector<std::string> args = WithEmptyValuesSplit(argc, argv);
+    std::vector<std::string> args = WithEmptyValuesSplit(slabcli::ProgramArguments(argc, argv));
     std::vector<char*> pointers;
     for (std::string& a : args) pointers.push_back(a.data());
     app.parse(static_cast<int>(pointers.size()), pointers.data());

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libcsv-dev
   xvfb xauth fonts-liberation fonts-wqy-microhei
   clang-14 libclang-rt-14-dev llvm-14
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+  wine wine64 nsis zip fonts-noto-cjk
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test.
 #
+# Then it cross-builds the Windows programs and runs their tests under Wine
+# (scripts/test-windows.sh: build-win64/).
+#
 # With CI=true, or with --all, it goes on to
 #  - build everything again in build-asan/ with AddressSanitizer and
 #    UndefinedBehaviorSanitizer (clang, no optimisation: it builds in half
@@ -25,8 +28,12 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 "$root/scripts/build.sh" -DBUILD_TESTING=ON -DSLAB_WERROR=$werror
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
-$all || exit 0
 plain=$((SECONDS - started))
+
+echo "=== the Windows build (build-win64/, MinGW-w64) and its tests under Wine"
+"$root/scripts/test-windows.sh"
+windows=$((SECONDS - started - plain))
+$all || { echo "test.sh: Linux build and tests ${plain} s, Windows build and tests ${windows} s"; exit 0; }
 
 echo "=== every test again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
 BUILD_DIR=build-asan CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" \
@@ -37,9 +44,9 @@ BUILD_DIR=build-asan CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" \
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 )
-sanitized=$((SECONDS - started - plain))
+sanitized=$((SECONDS - started - plain - windows))
 
 echo "=== fuzz targets"
 "$root/scripts/fuzz.sh"
-echo "test.sh: plain build and tests ${plain} s, sanitizer build and tests ${sanitized} s," \
-  "fuzzing $((SECONDS - started - plain - sanitized)) s"
+echo "test.sh: plain build and tests ${plain} s, Windows build and tests ${windows} s," \
+  "sanitizer build and tests ${sanitized} s, fuzzing $((SECONDS - started - plain - windows - sanitized)) s"

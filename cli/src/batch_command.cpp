@@ -10,6 +10,7 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "regional_separator.h"
+#include "deck_catalogue/file_name_path.h"
 #include "slab_calc/slab_error.h"
 #include "slab_design/batch_row.h"
 #include "slab_design/key_figures.h"
@@ -61,7 +62,7 @@ SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mo
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(deck::PathFromName(path), std::ios::binary);
   if (!in) return "cannot open " + path;
   std::ostringstream s;
   s << in.rdbuf();
@@ -140,7 +141,7 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     out << csv;
     return 0;
   }
-  std::ofstream file(options.output, std::ios::binary);
+  std::ofstream file(deck::PathFromName(options.output), std::ios::binary);
   file << csv;
   file.close();
   if (!file) {

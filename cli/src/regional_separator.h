@@ -5,9 +5,10 @@
 
 namespace slabcli {
 
-// The decimal symbol of the locale the environment sets for numbers
-// (LC_ALL, then LC_NUMERIC, then LANG); "." when none is set, when it is
-// C or POSIX, or when that locale is not installed.
+// The user's regional decimal symbol: on Linux that of the locale the
+// environment sets for numbers (LC_ALL, then LC_NUMERIC, then LANG), on
+// Windows the one of the regional settings; "." when none is set, when it
+// is C or POSIX, or when that locale is not installed.
 slab::DecimalSeparator RegionalSeparator();
 
 // The separator a --decimal-separator option asks for: the regional one when

@@ -2,10 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
+#include "c_number_text.h"
 #include "extended.h"
 #include "slab_calc/slab_error.h"
 
@@ -89,13 +88,6 @@ std::string CLocaleText(std::string_view text, std::string_view sep) {
   return out;
 }
 
-// The fixed "C" numeric rules, so that a user locale set by the window's
-// toolkit can never change what strtold accepts.
-locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
-}
-
 constexpr auto kExactPowersOfTen = [] {
   std::array<long double, 28> p{};
   p[0] = 1;
@@ -117,7 +109,7 @@ long double TextToExtended(std::string_view text, const DecimalSeparator& separa
     return n.negative ? -v : v;
   }
   // A value past the extended range comes back as an infinity.
-  return strtold_l(CLocaleText(text, separator.text()).c_str(), nullptr, CLocale());
+  return CNumberTextToExtended(CLocaleText(text, separator.text()));
 }
 
 double TextToDouble(std::string_view text, const DecimalSeparator& separator) {

@@ -1,10 +1,12 @@
 #pragma once
 // Runs slabcalc as a separate process and keeps what it printed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,11 @@ inline std::string LastLine(const std::string& text) {
   return lines.empty() ? std::string() : lines.back();
 }
 
+#ifdef _WIN32
+}  // namespace cli_test
+#include "run_slabcalc_windows.h"
+namespace cli_test {
+#else
 // `args` after the program's name, `env` as its whole environment, `dir` as
 // its working directory (empty: this one); stdout and stderr go to files so
 // neither pipe can stall.
@@ -89,5 +96,6 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   unlink(err_path.c_str());
   return o;
 }
+#endif
 
 }  // namespace cli_test

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "run_slabcalc.h"
 #include "test_paths.h"
 
 #include "deck_catalogue/catalogue_fixture.h"
+#include "deck_catalogue/system_reasons.h"
 #include "deck_catalogue/temp_dir.h"
-#include "run_slabcalc.h"
 
 namespace deck_test {
 namespace {
@@ -55,8 +56,8 @@ TEST_F(SlabcalcCatalogueTest, ModelsJsonAfterAFailedLoad) {
     "SectionCount": 3})"));
 
   const Outcome missing = Slabcalc({"models", "--json"});
-  const std::string message = "Cannot open file \"" + (dir.path() / "SECTION.TXT").string() +
-                              "\". No such file or directory.";
+  const std::string message =
+      "Cannot open file \"" + (dir.path() / "SECTION.TXT").string() + "\". " + MissingFileReason() + ".";
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(LastLine(missing.err), message);
   EXPECT_EQ(json::parse(missing.out)["error"], message);
@@ -99,6 +100,20 @@ TEST_F(SlabcalcCatalogueTest, ReportMatchesGb18030NamesAsShown) {
   EXPECT_EQ(by_name.status, by_boxes.status);
 }
 
+// Chinese in an argument and in a folder's and a file's name: on Windows
+// the arguments arrive as UTF-16 and the file opens by its UTF-16 name.
+TEST_F(SlabcalcCatalogueTest, CatalogueInAChineseFolderByItsChineseName) {
+  const std::filesystem::path folder = dir.path() / std::filesystem::path(u8"楼板资料");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  std::ofstream(folder / std::filesystem::path(u8"型号表.TXT"), std::ios::binary)
+      << "0,H,1,1,1,1,1,1\n1,闭口板 B65,1,52.39,51,47.3,10.2,135\n";
+  const Outcome by_name = Slabcalc({"report", "--model=闭口板 B65", "--catalogue=楼板资料/型号表.TXT"});
+  const Outcome by_boxes =
+      Slabcalc({"report", "--B1=47.3", "--B2=10.2", "--B3=135", "--hs=51", "--TK=1", "--Is=52.39"});
+  EXPECT_EQ(by_name.status, 0) << by_name.err;
+  EXPECT_EQ(by_name.out, by_boxes.out);
+}
+
 TEST_F(SlabcalcCatalogueTest, UnknownModelIsAUsageErrorListingTheNames) {
   dir.Write("SECTION.TXT", kThreeLines);
   const Outcome run = Slabcalc({"report", "--model=YX75-200-600"});  // line 0 is not listed
@@ -110,7 +125,7 @@ TEST_F(SlabcalcCatalogueTest, UnknownModelIsAUsageErrorListingTheNames) {
   const Outcome missing = Slabcalc({"report", "--model=A", "--catalogue=none.txt"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(LastLine(missing.err),
-            "Cannot open file \"" + (dir.path() / "none.txt").string() + "\". No such file or directory.");
+            "Cannot open file \"" + (dir.path() / "none.txt").string() + "\". " + MissingFileReason() + ".");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // `slabcalc report` run as a separate process: what reaches stdout, what
 // reaches stderr and the exit status, for complete runs, stopped runs and
 // usage errors.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <locale.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +21,9 @@
 #include "test_paths.h"
 #include "support/line_search.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace {
 
@@ -149,7 +153,9 @@ TEST(SlabcalcReportTest, UsageErrorsExitTwoAndHelpExitsZero) {
   EXPECT_NE(report_help.out.find("--Is"), std::string::npos);
 }
 
+#ifndef _WIN32
 // The default symbol follows the locale the environment names for numbers.
+// (Windows takes it from the regional settings, not from the environment.)
 TEST(SlabcalcReportTest, DefaultSeparatorFollowsLocale) {
   const Outcome utf8 = RunSlabcalc({"report", "--Is=100"}, {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(utf8.status, 0);
@@ -167,5 +173,6 @@ TEST(SlabcalcReportTest, DefaultSeparatorFollowsLocale) {
   const std::vector<std::string> lines = Lines(o.out);
   EXPECT_EQ(test_support::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=2,400 (m)");
 }
+#endif
 
 }  // namespace

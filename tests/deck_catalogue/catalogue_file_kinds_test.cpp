@@ -14,6 +14,7 @@
 
 #include "catalogue_fixture.h"
 #include "deck_catalogue/catalogue_file.h"
+#include "catalogue_file_kinds_fixture.h"
 #include "file_kinds.h"
 #include "temp_dir.h"
 
@@ -22,42 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
-
-class CatalogueFileKindsTest : public CatalogueTest {
- protected:
-  // A first complete load, so that a failed one has something to keep.
-  void SetUp() override {
-    Load(kThreeLines);
-    view.report.AddReportLine("an earlier report");
-    view.SetBoxText(slab::Input::B1, "typed");
-  }
-
-  std::string LoadFileError(const fs::path& file) {
-    try {
-      catalogue.LoadSections(view, separator, file.string());
-    } catch (const slab::SlabError& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "the load succeeded";
-    return {};
-  }
-
-  void ExpectStateOfTheFirstLoad() {
-    EXPECT_EQ(catalogue.SectionCount, 3);
-    ASSERT_EQ(catalogue.Sections.size(), 4u);
-    EXPECT_EQ(catalogue.Sections[2].Model, "YX51-250-750");
-    EXPECT_EQ(view.report.lines(), Names{"an earlier report"});
-    EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
-    EXPECT_EQ(view.selected, 0);
-    EXPECT_EQ(Boxes(view), Texts("typed", "14", "50", "70", "0.8", "76.57"));
-  }
-
-  static std::string CannotOpen(const fs::path& file, const char* reason) {
-    return "Cannot open file \"" + file.string() + "\". " + reason;
-  }
-
-  TempDir dir;
-};
 
 // A FIFO would hold the load at the open until some writer came, a device
 // such as /dev/zero would never end: only a regular file is read.

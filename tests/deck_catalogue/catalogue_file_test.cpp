@@ -1,6 +1,8 @@
 #include "deck_catalogue/catalogue_file.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <iterator>
 
 #include "catalogue_fixture.h"
+#include "system_reasons.h"
 #include "temp_dir.h"
 
 namespace deck_test {
@@ -56,7 +59,7 @@ TEST_F(CatalogueFileTest, DefaultNameIsLookedUpInTheCurrentDirectory) {
 
   const fs::path absolute = fs::current_path() / "missing.txt";
   EXPECT_EQ(LoadFileError("missing.txt"),
-            "Cannot open file \"" + absolute.string() + "\". No such file or directory");
+            "Cannot open file \"" + absolute.string() + "\". " + MissingFileReason());
 }
 
 TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
@@ -65,9 +68,9 @@ TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
   view.SetBoxText(slab::Input::B1, "typed");
   const std::string missing = (dir.path() / "SECTION.TXT").string();
 
-  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". No such file or directory");
+  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
   EXPECT_EQ(LoadFileError(dir.path().string()),
-            "Cannot open file \"" + dir.path().string() + "\". Is a directory");
+            "Cannot open file \"" + dir.path().string() + "\". " + FolderReason());
 
   EXPECT_EQ(catalogue.SectionCount, 3);
   EXPECT_EQ(catalogue.Sections.size(), 4u);
@@ -79,7 +82,11 @@ TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
 }
 
 TEST_F(CatalogueFileTest, UnreadableFileGivesTheSystemReason) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no file permission here takes reading away; Windows' refusals are tested with the device names";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+#endif
   const std::string file = dir.Write("SECTION.TXT", kThreeLines);
   fs::permissions(file, fs::perms::none);
   EXPECT_EQ(LoadFileError(file), "Cannot open file \"" + file + "\". Permission denied");
@@ -97,7 +104,9 @@ TEST_F(CatalogueFileTest, CatalogueIsNeverWritten) {
   const std::string bytes = "0,A,1,2,3,4,5,6\r\n1,B,7,8,9,10,11,12\r\n";
   const std::string good = dir.Write("good.txt", bytes);
   const std::string bad = dir.Write("bad.txt", bytes + "\r\n");
-  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  // Whole seconds: Windows keeps file times in steps of 100 ns only.
+  const auto past = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) -
+                    std::chrono::hours(24 * 400);
   fs::last_write_time(good, past);
   fs::last_write_time(bad, past);
 

@@ -1,6 +1,9 @@
 #include "deck_catalogue/display_name.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <string>
 
@@ -22,6 +25,9 @@ TEST(DisplayName, OtherNamesAreReadAsGb18030) {
   // decides.
   EXPECT_EQ(DisplayName("\xC2\xA5\xB0\xE5"), "楼板");
   // A four-byte sequence, beyond the two-byte Chinese code pages.
+#ifdef _WIN32
+  if (!IsValidCodePage(54936)) GTEST_SKIP() << "no GB18030 code page on this system (Wine): read as GBK";
+#endif
   EXPECT_EQ(DisplayName("\x81\x30\x89\x38"), "ß");
 }
 

@@ -149,7 +149,8 @@ TEST(TextToDoubleTest, RoundsThroughExtended) {
 // Short texts are converted by exact integer scaling, long ones by the C
 // library; both must give the correctly rounded extended value.
 TEST(TextToExtendedTest, AgreesWithCorrectlyRoundedLibraryConversion) {
-  locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  // The test program keeps the "C" locale, so strtold reads "." (MinGW's
+  // strtold on Windows is its own correctly rounding one, too).
   std::srand(12345);
   auto digits = [](int n) {
     std::string d;
@@ -162,11 +163,10 @@ TEST(TextToExtendedTest, AgreesWithCorrectlyRoundedLibraryConversion) {
     if (whole + fraction == 0) text += "0";
     if (std::rand() % 2) text += "e" + std::to_string(std::rand() % 70 - 35);
     SCOPED_TRACE(text);
-    const long double expected = strtold_l(text.c_str(), nullptr, c);
+    const long double expected = std::strtold(text.c_str(), nullptr);
     const long double got = TextToExtended(text, DecimalSeparator("."));
     EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected));
   }
-  freelocale(c);
 }
 
 TEST(DecimalSeparatorTest, RefusesSymbolsThatMakeTextsAmbiguous) {

@@ -1,0 +1,65 @@
+#include <windows.h>
+
+#include "deck_catalogue/catalogue_file.h"
+#include "catalogue_file_error.h"
+#include "slab_calc/windows_text.h"
+
+namespace deck {
+namespace {
+
+[[noreturn]] void ThrowCannotOpenForError(const std::string& name, DWORD error) {
+  ThrowCannotOpen(name, slab::WindowsErrorText(error));
+}
+
+// Closes the handle on every way out.
+struct FileHandle {
+  HANDLE handle;
+  ~FileHandle() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
+};
+
+// A console (CON), the null device (NUL), a serial port (COM1) or a pipe
+// opens like a file but is none: it may never end, or reads as empty.
+// Refused with the system's text for what it is.
+void RefuseAllButDiskFiles(const std::string& name, HANDLE file) {
+  switch (GetFileType(file)) {
+    case FILE_TYPE_DISK:
+      return;
+    case FILE_TYPE_PIPE:
+      ThrowCannotOpenForError(name, ERROR_BAD_PIPE);
+    default:
+      ThrowCannotOpenForError(name, ERROR_BAD_DEVICE);
+  }
+}
+
+}  // namespace
+
+std::string ReadCatalogueFile(const std::string& name) {
+  // Others may read the file while it is open, but not write it; a folder
+  // fails to open ("Access is denied").
+  FileHandle file{CreateFileW(slab::WideFromUtf8(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (file.handle == INVALID_HANDLE_VALUE) ThrowCannotOpenForError(name, GetLastError());
+  RefuseAllButDiskFiles(name, file.handle);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.handle, &size)) ThrowCannotOpenForError(name, GetLastError());
+
+  std::string bytes;
+  // One byte more than the size lets the first read already meet the end.
+  bytes.resize(size.QuadPart > 0 ? static_cast<std::size_t>(size.QuadPart) + 1 : 4096);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const std::size_t room = bytes.size() - used;
+    const DWORD want = room > 0x40000000u ? 0x40000000u : static_cast<DWORD>(room);
+    DWORD got = 0;
+    if (!ReadFile(file.handle, bytes.data() + used, want, &got, nullptr)) ThrowCannotOpenForError(name, GetLastError());
+    if (got == 0) break;
+    used += got;
+  }
+  bytes.resize(used);
+  return bytes;
+}
+
+}  // namespace deck

@@ -1,0 +1,17 @@
+#include "deck_catalogue/file_name_path.h"
+
+#include <system_error>
+
+namespace deck {
+
+std::filesystem::path PathFromName(const std::string& name) { return std::filesystem::path(name); }
+
+std::string NameFromPath(const std::filesystem::path& path) { return path.string(); }
+
+std::string AbsoluteName(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::absolute(name, ec);
+  return ec ? name : path.string();
+}
+
+}  // namespace deck

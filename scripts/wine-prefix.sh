@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Makes the Wine prefix the Windows tests run in (default build-win64/wine),
+# once: later calls return at once. No Mono or Gecko installer is offered.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export WINEPREFIX="${WINEPREFIX:-$root/build-win64/wine}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+[ -f "$WINEPREFIX/system.reg" ] && exit 0
+mkdir -p "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1
+wineserver --wait

@@ -1,0 +1,15 @@
+#pragma once
+// Windows only: the program holds its texts in UTF-8; Win32 takes UTF-16.
+#include <string>
+#include <string_view>
+
+namespace slab {
+
+std::wstring WideFromUtf8(std::string_view utf8);
+std::string Utf8FromWide(std::wstring_view wide);
+
+// The system's text for a Win32 error code (GetLastError), in UTF-8, as
+// FormatMessageW gives it ("Access is denied.\r\n").
+std::string WindowsErrorText(unsigned long code);
+
+}  // namespace slab

@@ -1,0 +1,26 @@
+#pragma once
+// The system's reasons a catalogue load quotes, as each system words them.
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "deck_catalogue/catalogue_file.h"
+#include "slab_calc/windows_text.h"
+#endif
+
+namespace deck_test {
+
+#ifdef _WIN32
+inline std::string WindowsReason(unsigned long code) {
+  return deck::CleanSystemReason(slab::WindowsErrorText(code));
+}
+inline std::string MissingFileReason() { return WindowsReason(ERROR_FILE_NOT_FOUND); }
+// A folder does not open as a file.
+inline std::string FolderReason() { return WindowsReason(ERROR_ACCESS_DENIED); }
+#else
+inline std::string MissingFileReason() { return "No such file or directory"; }
+inline std::string FolderReason() { return "Is a directory"; }
+#endif
+
+}  // namespace deck_test

@@ -1,0 +1,59 @@
+#pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "deck_catalogue/deck_catalogue.h"
+#include "slab_calc/decimal_separator.h"
+#include "win32/error_box.h"
+#include "win32/main_window.h"
+
+// Runs each test in a fresh working folder with error boxes recorded instead
+// of shown. A box the test did not announce with ExpectErrorBoxes fails the
+// test at once, so nothing can block on a modal dialog.
+class Win32WindowTest : public ::testing::Test {
+ protected:
+  struct Box {
+    std::wstring caption;
+    std::wstring text;
+  };
+
+  void SetUp() override;
+  void TearDown() override;
+
+  void ExpectErrorBoxes(int count) { allowed_boxes_ = static_cast<int>(boxes_.size()) + count; }
+  void CopySampleCatalogue() const;
+  std::filesystem::path Folder() const { return folder_; }
+
+  // Creates the window (FormCreate) and shows it (FormShow).
+  win32ui::MainWindow& Start();
+  // Handles every message waiting, as the program's message loop does.
+  void Pump() const;
+
+  HWND Control(const wchar_t* name) const { return window_->Control(name); }
+  static std::wstring Text(HWND control);
+  void SetText(const wchar_t* name, const wchar_t* text) const { SetWindowTextW(Control(name), text); }
+  // The notifications a user's click or choice sends.
+  void Click(const wchar_t* name) const;
+  void ChooseModel(int index) const;
+  // The fourteen box texts, Edit1 to Edit14.
+  std::vector<std::wstring> BoxTexts() const;
+  // What the core writes for the window's current box texts, CR LF between lines.
+  std::wstring CoreReport() const;
+
+  std::filesystem::path folder_;
+  std::filesystem::path old_folder_;
+  win32ui::ErrorBoxFunction previous_box_;
+  win32ui::OpenAddressFunction previous_opener_;
+  std::vector<Box> boxes_;
+  std::vector<std::wstring> opened_;
+  int allowed_boxes_ = 0;
+  deck::DeckCatalogue catalogue_;
+  slab::DecimalSeparator separator_;
+  std::unique_ptr<win32ui::MainWindow> window_;
+};

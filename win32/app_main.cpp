@@ -1,0 +1,28 @@
+// comb_slab.exe: the composite slab calculator's native Windows window.
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "deck_catalogue/deck_catalogue.h"
+#include "win32/decimal_symbol.h"
+#include "win32/error_box.h"
+#include "win32/main_window.h"
+#include "win32/message_loop.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
+  // The pictures are decoded by the Windows Imaging Component, a COM server.
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  // The catalogue lives for the whole run; the window reads the decimal
+  // symbol again when the regional settings change.
+  deck::DeckCatalogue catalogue;
+  int exit_code = 1;
+  win32ui::RunGuarded([&] {
+    win32ui::MainWindow window(catalogue, win32ui::UserDecimalSymbol());  // the first catalogue load
+    window.Show(show_command);  // the second, before the window is drawn
+    exit_code = win32ui::RunMessageLoop(window.handle());
+  });
+  CoUninitialize();
+  return exit_code;
+}

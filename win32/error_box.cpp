@@ -1,0 +1,42 @@
+#include "win32/error_box.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "slab_calc/slab_error.h"
+#include "slab_form/form_layout.h"
+#include "win32/utf16.h"
+
+namespace win32ui {
+namespace {
+
+void ShowMessageBox(std::wstring_view caption, std::wstring_view text) {
+  // No owner and task-modal: the box belongs to the application, and no
+  // window of the program takes input while it is open, also before the
+  // main window is shown.
+  const std::wstring caption_z(caption);
+  const std::wstring text_z(text);
+  MessageBoxW(nullptr, text_z.c_str(), caption_z.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+ErrorBoxFunction& CurrentBox() {
+  static ErrorBoxFunction show = ShowMessageBox;
+  return show;
+}
+
+}  // namespace
+
+ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
+  ErrorBoxFunction previous = std::move(CurrentBox());
+  CurrentBox() = show ? std::move(show) : ErrorBoxFunction(ShowMessageBox);
+  return previous;
+}
+
+void ShowErrorBox(std::wstring_view caption, std::wstring_view text) { CurrentBox()(caption, text); }
+
+void ShowEscapedError(const char* message) {
+  ShowErrorBox(Utf8ToUtf16(slabform::kApplicationTitle), Utf8ToUtf16(slab::ErrorBoxText(message)));
+}
+
+}  // namespace win32ui

@@ -1,0 +1,21 @@
+#include "win32/message_loop.h"
+
+namespace win32ui {
+
+void DispatchWindowMessage(HWND window, MSG& message) {
+  if (window && IsDialogMessageW(window, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+int RunMessageLoop(HWND window) {
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+    if (got == -1) return 1;
+    DispatchWindowMessage(window, message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace win32ui

@@ -1,0 +1,14 @@
+#pragma once
+#include <windows.h>
+
+namespace win32ui {
+
+// Hands one message to the window: Tab and Shift+Tab move the focus in tab
+// order (entering an input box selects its text), everything else goes to
+// its window procedure.
+void DispatchWindowMessage(HWND window, MSG& message);
+
+// Runs until the window is closed; returns the program's exit code.
+int RunMessageLoop(HWND window);
+
+}  // namespace win32ui
