@@ -11,6 +11,7 @@
 #include "cli/report_command.h"
 #include "cli/span_command.h"
 #include "cli/span_table_command.h"
+#include "cli/standard_output.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     // is left to write, and it has to be the last line.
     out_of_memory = true;
   }
+  status = slabcli::FinishStandardOutput(status, std::cerr);
   if (out_of_memory) {
     std::cerr << "Out of memory.\n";  // the window's text for it
     return 1;

@@ -61,5 +61,25 @@ TEST(SlabcalcResourcesTest, SmallRunsFitTheMemoryLimitOfTheTestAbove) {
   EXPECT_EQ(o.status, 0) << o.err;
 }
 
+TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
+  const std::string catalogue = "--catalogue=" + test_paths::TestData("span_catalogue.txt");
+  const std::vector<std::string> commands[] = {
+      {"report", "--Is=100"},
+      {"span", "--Is=100"},
+      {"span-table", "--vary=LIVE:2", catalogue},
+      {"models", catalogue},
+      {"models", "--json", catalogue},
+      {"batch", test_paths::TestData("batch_schedule.csv"), catalogue},
+  };
+  Launch launch;
+  launch.stdout_file = "/dev/full";
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const Outcome o = RunSlabcalcWith(launch, args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(LastLine(o.err), "slabcalc: cannot write standard output: No space left on device");
+  }
+}
+
 }  // namespace
 }  // namespace cli_test
