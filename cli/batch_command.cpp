@@ -1,9 +1,8 @@
 #include "cli/batch_command.h"
 
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
+#include <stdexcept>
 
 #include "cli/batch_rows.h"
 #include "cli/catalogue_models.h"
@@ -12,7 +11,9 @@
 #include "cli/key_figures.h"
 #include "cli/null_report.h"
 #include "cli/regional_separator.h"
+#include "cli/replace_file.h"
 #include "cli/slab_verdicts.h"
+#include "deck_catalogue/regular_file.h"
 #include "slab_calc/slab_error.h"
 
 namespace slabcli {
@@ -72,13 +73,28 @@ RowOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mod
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "cannot open " + path;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return "cannot read " + path;
-  text = s.str();
-  return std::nullopt;
+  const auto error = deck::ReadRegularFile(path, text);
+  if (!error) return std::nullopt;
+  switch (error->fault) {
+    case deck::FileFault::CannotOpen:
+      return "cannot open " + path;
+    case deck::FileFault::NotARegularFile:
+      return "cannot open " + path + ": " + error->reason;
+    case deck::FileFault::CannotRead:
+      break;
+  }
+  return "cannot read " + path;
+}
+
+// The results must not take the place of a file the batch reads.
+void RefuseOutputOverAnInput(const BatchOptions& options) {
+  if (options.output.empty()) return;
+  if (SameFile(options.output, options.file)) {
+    throw std::invalid_argument("--output=" + options.output + " is the batch file itself; choose another output");
+  }
+  if (SameFile(options.output, options.catalogue)) {
+    throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
+  }
 }
 
 bool AnyModel(const std::vector<BatchRow>& rows) {
@@ -129,6 +145,7 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
 
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
+  RefuseOutputOverAnInput(options);
   std::string text;
   if (const auto error = ReadWholeFile(options.file, text)) {
     err << "slabcalc: " << *error << '\n';
@@ -151,11 +168,8 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     out << csv;
     return 0;
   }
-  std::ofstream file(options.output, std::ios::binary);
-  file << csv;
-  file.close();
-  if (!file) {
-    err << "slabcalc: cannot write " << options.output << '\n';
+  if (const auto error = ReplaceFile(options.output, csv)) {
+    err << "slabcalc: cannot write " << options.output << ": " << *error << '\n';
     return 1;
   }
   return 0;
