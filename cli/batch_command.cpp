@@ -68,7 +68,7 @@ RowOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mod
   try {
     return {slab::CalculateSlab(RowTexts(row, model), report, sep), ""};
   } catch (const slab::SlabError& e) {
-    return {std::nullopt, slab::ErrorBoxText(e.what())};
+    return {std::nullopt, slab::ErrorBoxText(e.message())};
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/catalogue_load.h"
 #include "cli/regional_separator.h"
+#include "cli/visible_text.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
@@ -22,13 +23,13 @@ int FindModel(const std::vector<std::string>& models, const std::string& name) {
 }
 
 void ReportUnknownModel(const ModelOption& options, const std::vector<std::string>& models, std::ostream& err) {
-  err << "slabcalc: no model named \"" << options.model << "\" in " << options.catalogue;
+  err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
   if (models.empty()) {
     err << "; it lists no models\n";
     return;
   }
   err << "; the models are:\n";
-  for (const auto& name : models) err << "  " << deck::DisplayName(name) << '\n';
+  for (const auto& name : models) err << "  " << VisibleText(deck::DisplayName(name)) << '\n';
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "cli/catalogue_load.h"
 #include "cli/regional_separator.h"
+#include "cli/visible_text.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
@@ -51,7 +52,7 @@ void PrintTable(FreshCatalogue& fresh, const slab::DecimalSeparator& separator, 
   for (std::size_t e = 0; e < fresh.view.models.size(); ++e) {
     fresh.view.SelectModel(static_cast<int>(e));
     fresh.catalogue.ApplySection(fresh.view, separator);
-    out << deck::DisplayName(fresh.view.models[e]);
+    out << VisibleText(deck::DisplayName(fresh.view.models[e]));
     for (const DeckBox& box : kDeckBoxes) out << '\t' << fresh.view.boxes[slab::Index(box.input)].value_or("");
     out << '\n';
   }

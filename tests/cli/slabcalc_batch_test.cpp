@@ -20,6 +20,8 @@
 namespace cli_test {
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kSchedule = test_paths::TestData("batch_schedule.csv");
 const std::string kCatalogue = test_paths::TestData("span_catalogue.txt");
 
@@ -233,6 +235,16 @@ TEST(SlabcalcBatchTest, BatchFileMustBeARegularFile) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "slabcalc: cannot open " + file + ": " + reason + "\n");
   }
+}
+
+TEST(SlabcalcBatchTest, MessageQuotesACellWithANulByteWhole) {
+  deck_test::TempDir dir;
+  const std::string file = dir.Write("nul.csv", "id,L\na,1.\0x5\n"s);
+  const Outcome o = RunSlabcalc({"batch", file});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto rows = ReadResults(o.out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("error"), "'1.\0x5' is not a valid floating point value."s);
 }
 
 }  // namespace
