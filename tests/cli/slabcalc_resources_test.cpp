@@ -71,8 +71,20 @@ TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
       {"models", "--json", catalogue},
       {"batch", test_paths::TestData("batch_schedule.csv"), catalogue},
   };
+  // Output beyond the buffer's size fails while the command still runs.
+  deck_test::TempDir dir;
+  std::string long_list = "0,head,1,2,3,4,5,6\n";
+  for (int i = 1; i <= 2000; ++i) long_list += std::to_string(i) + ",model,1,2,3,4,5,6\n";
+  const std::string long_catalogue = "--catalogue=" + dir.Write("long.txt", long_list);
+  const std::vector<std::string> long_outputs[] = {{"models", long_catalogue}, {"models", "--json", long_catalogue}};
   Launch launch;
   launch.stdout_file = "/dev/full";
+  for (const auto& args : long_outputs) {
+    SCOPED_TRACE("long " + args[1]);
+    const Outcome o = RunSlabcalcWith(launch, args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(LastLine(o.err), "slabcalc: cannot write standard output: No space left on device");
+  }
   for (const auto& args : commands) {
     SCOPED_TRACE(args[0] + " " + args[1]);
     const Outcome o = RunSlabcalcWith(launch, args);
