@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Peak memory and time of `slabcalc models` on large catalogues, against each
-# file's size: a file of bare line breaks (it fails on its first line), a
-# valid catalogue whose first listed line fails, and a valid catalogue.
+# Peak memory and time of `slabcalc models` on large catalogues of LINES
+# lines, against each file's size: bare line breaks (it fails on its first
+# line), a valid catalogue whose first listed line fails, a valid catalogue.
 # Usage: scripts/measure_catalogue.sh [LINES]   (default 10000000)
 # SLABCALC names the program (default build/cli/slabcalc). Needs about
 # three times the valid catalogue's size on disk in TMPDIR.
@@ -14,7 +14,8 @@ trap 'rm -rf "$dir"' EXIT
 
 # About 18 bytes a line.
 awk -v n="$lines" 'BEGIN { for (i = 0; i < n; ++i) printf "%d,M,1,2,3,4,5,6\n", i % 1000 }' > "$dir/valid.txt"
-head -c "$(stat -c %s "$dir/valid.txt")" /dev/zero | tr '\0' '\n' > "$dir/blank.txt"
+# As many lines, each of them blank: a load holds one record per line.
+head -c "$lines" /dev/zero | tr '\0' '\n' > "$dir/blank.txt"
 { echo "0,M,1,2,3,4,5,6"; echo "1,M,x,2,3,4,5,6"; tail -n +3 "$dir/valid.txt"; } > "$dir/first_listed_fails.txt"
 
 printf '%-22s %12s %14s %8s %9s %s\n' file bytes peak_kib ratio seconds status
