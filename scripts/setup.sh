@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libcsv-dev
   xvfb xauth fonts-liberation fonts-wqy-microhei
   clang-14 libclang-rt-14-dev llvm-14
+  time
 )
 
 missing=()

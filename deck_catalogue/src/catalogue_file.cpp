@@ -1,13 +1,8 @@
 #include "deck_catalogue/catalogue_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
-#include <system_error>
 
+#include "deck_catalogue/regular_file.h"
 #include "slab_calc/slab_error.h"
 
 namespace deck {
@@ -23,20 +18,6 @@ std::string AbsolutePath(const std::string& name) {
   throw slab::SlabError("Cannot open file \"" + AbsolutePath(name) + "\". " + CleanSystemReason(reason));
 }
 
-[[noreturn]] void ThrowCannotOpen(const std::string& name, int error) {
-  ThrowCannotOpen(name, std::generic_category().message(error));
-}
-
-// Closes the descriptor on every way out, errno kept for the message.
-struct FileDescriptor {
-  int fd;
-  ~FileDescriptor() {
-    const int saved = errno;
-    if (fd >= 0) ::close(fd);
-    errno = saved;
-  }
-};
-
 }  // namespace
 
 std::string CleanSystemReason(std::string_view reason) {
@@ -48,32 +29,8 @@ std::string CleanSystemReason(std::string_view reason) {
 }
 
 std::string ReadCatalogueFile(const std::string& name) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer and the window
-  // would hang at start-up; reading a regular file is not affected by it.
-  FileDescriptor file{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (file.fd < 0) ThrowCannotOpen(name, errno);
-  struct stat info {};
-  if (::fstat(file.fd, &info) != 0) ThrowCannotOpen(name, errno);
-  // A directory opens read-only on this system; it is still not a catalogue.
-  if (S_ISDIR(info.st_mode)) ThrowCannotOpen(name, EISDIR);
-  // A FIFO, a terminal or a device such as /dev/zero may never end.
-  if (!S_ISREG(info.st_mode)) ThrowCannotOpen(name, "Not a regular file");
-
   std::string bytes;
-  // One byte more than the size lets the first read already meet the end.
-  bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
-  std::size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t got = ::read(file.fd, bytes.data() + used, bytes.size() - used);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowCannotOpen(name, errno);
-    }
-    if (got == 0) break;
-    used += static_cast<std::size_t>(got);
-  }
-  bytes.resize(used);
+  if (const auto error = ReadRegularFile(name, bytes)) ThrowCannotOpen(name, error->reason);
   return bytes;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QProxyStyle>
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QUrl>
+#include <limits>
 
 #include "slab_form/form_layout.h"
 #include "ui/application_texts.h"
@@ -44,6 +46,19 @@ class FixedHeightRows final : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width(), kModelListItemHeight};
+  }
+};
+
+// Styles that open the list as a menu over the box (Fusion among them)
+// ignore maxVisibleItems and show every entry at once, past the screen's
+// edge for a long catalogue. A plain list dropping down below the box shows
+// eight rows and a scroll bar.
+class DropDownListStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
   }
 };
 
@@ -113,6 +128,8 @@ void TForm203::CreateInputBoxes() {
     auto* edit = new QLineEdit(QString::fromStdString(slab::kDesignTimeTexts[slab::Index(box.input)]), group);
     edit->setObjectName(QStringLiteral("Edit") + number);
     edit->setGeometry(ToQRect(box.edit));
+    // Qt cuts a text at 32767 characters by default; a box takes any length.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     labels[slab::Index(box.input)] = label;
     boxes_[slab::Index(box.input)] = edit;
   }
@@ -133,6 +150,9 @@ void TForm203::CreateCatalogueControls() {
   ComboBox1->setGeometry(ToQRect(kModelList));
   ComboBox1->setEditable(false);
   ComboBox1->setMaxVisibleItems(kModelListVisibleItems);
+  auto* list_style = new DropDownListStyle;
+  list_style->setParent(ComboBox1);
+  ComboBox1->setStyle(list_style);
   ComboBox1->setItemDelegate(new FixedHeightRows(ComboBox1));
   Button2 = Named(new QPushButton(Utf8(kLoadText), GroupBox3), "Button2");
   Button2->setGeometry(ToQRect(kLoadButton));
