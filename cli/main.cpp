@@ -1,6 +1,7 @@
 // slabcalc: the calculation of the window, from the command line.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "cli/report_command.h"
 #include "cli/span_command.h"
 #include "cli/span_table_command.h"
+#include "cli/standard_output.h"
 
 namespace {
 
@@ -33,10 +35,7 @@ std::vector<std::string> WithEmptyValuesSplit(const std::vector<std::string>& gi
   return args;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  slabcli::PrepareStandardStreams();
+int RunCommand(int argc, char** argv) {
   CLI::App app{"Composite slab on profiled steel deck: calculation report (压型钢板组合楼板计算)", "slabcalc"};
   // An argument starting with "/" is a path, as on Linux, not an option
   // (the option parser's default on Windows).
@@ -88,4 +87,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  slabcli::PrepareStandardStreams();
+  int status = 1;
+  bool out_of_memory = false;
+  try {
+    status = RunCommand(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Whatever was being built is gone with the unwinding; only the message
+    // is left to write, and it has to be the last line.
+    out_of_memory = true;
+  }
+  status = slabcli::FinishStandardOutput(status, std::cerr);
+  if (out_of_memory) {
+    std::cerr << "Out of memory.\n";  // the window's text for it
+    return 1;
+  }
+  return status;
 }

@@ -1,16 +1,16 @@
 #include "cli/batch_command.h"
 
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
+#include <stdexcept>
 
 #include "cli/batch_rows.h"
 #include "catalogue_models.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "deck_catalogue/regular_file.h"
 #include "regional_separator.h"
-#include "deck_catalogue/file_name_path.h"
+#include "replace_file.h"
 #include "slab_calc/slab_error.h"
 #include "slab_design/batch_row.h"
 #include "slab_design/key_figures.h"
@@ -62,13 +62,28 @@ SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mo
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(deck::PathFromName(path), std::ios::binary);
-  if (!in) return "cannot open " + path;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return "cannot read " + path;
-  text = s.str();
-  return std::nullopt;
+  const auto error = deck::ReadRegularFile(path, text);
+  if (!error) return std::nullopt;
+  switch (error->fault) {
+    case deck::FileFault::CannotOpen:
+      return "cannot open " + path;
+    case deck::FileFault::NotARegularFile:
+      return "cannot open " + path + ": " + error->reason;
+    case deck::FileFault::CannotRead:
+      break;
+  }
+  return "cannot read " + path;
+}
+
+// The results must not take the place of a file the batch reads.
+void RefuseOutputOverAnInput(const BatchOptions& options) {
+  if (options.output.empty()) return;
+  if (SameFile(options.output, options.file)) {
+    throw std::invalid_argument("--output=" + options.output + " is the batch file itself; choose another output");
+  }
+  if (SameFile(options.output, options.catalogue)) {
+    throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
+  }
 }
 
 bool AnyModel(const std::vector<BatchRow>& rows) {
@@ -119,6 +134,7 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
 
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
+  RefuseOutputOverAnInput(options);
   std::string text;
   if (const auto error = ReadWholeFile(options.file, text)) {
     err << "slabcalc: " << *error << '\n';
@@ -141,11 +157,8 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     out << csv;
     return 0;
   }
-  std::ofstream file(deck::PathFromName(options.output), std::ios::binary);
-  file << csv;
-  file.close();
-  if (!file) {
-    err << "slabcalc: cannot write " << options.output << '\n';
+  if (const auto error = ReplaceFile(options.output, csv)) {
+    err << "slabcalc: cannot write " << options.output << ": " << *error << '\n';
     return 1;
   }
   return 0;

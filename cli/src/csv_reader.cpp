@@ -34,6 +34,14 @@ void OnRecordEnd(int, void* collector) {
   c.record_line = 0;
 }
 
+// Just past the break ending the line that starts at `pos`: CR LF, LF or a
+// lone CR, as the parser takes each of them for the end of a record.
+std::size_t EndOfLine(std::string_view text, std::size_t pos) {
+  const std::size_t brk = text.find_first_of("\r\n", pos);
+  if (brk == std::string_view::npos) return text.size();
+  return text.compare(brk, 2, "\r\n") == 0 ? brk + 2 : brk + 1;
+}
+
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 std::string ParseErrorText(int code) {
@@ -66,8 +74,7 @@ std::vector<CsvRecord> ReadCsvTable(std::string_view text) {
   const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
   Collector c;
   for (std::size_t pos = 0; pos < text.size(); ++c.line) {
-    const std::size_t newline = text.find('\n', pos);
-    const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+    const std::size_t end = EndOfLine(text, pos);
     const std::string_view line = text.substr(pos, end - pos);
     // A record starts on the first line that is not blank after the last
     // one ended; a quoted field that spans lines keeps that start.

@@ -2,11 +2,18 @@
 
 #include <csv.h>
 
+#include <algorithm>
+
 namespace slabcli {
 namespace {
 
+// Control bytes (a NUL or a tab from a batch cell, an ESC from a catalogue
+// name) are no text data outside quotes.
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
 bool NeedsQuotes(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") != std::string_view::npos) return true;
+  if (field.find_first_of(",\"") != std::string_view::npos) return true;
+  if (std::any_of(field.begin(), field.end(), IsControl)) return true;
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   return !field.empty() && (blank(field.front()) || blank(field.back()));
 }

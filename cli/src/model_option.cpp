@@ -3,8 +3,9 @@
 #include <ostream>
 
 #include "catalogue_load.h"
-#include "regional_separator.h"
+#include "cli/visible_text.h"
 #include "deck_catalogue/deck_model.h"
+#include "regional_separator.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
@@ -12,13 +13,13 @@ namespace slabcli {
 namespace {
 
 void ReportUnknownModel(const ModelOption& options, const std::vector<std::string>& models, std::ostream& err) {
-  err << "slabcalc: no model named \"" << options.model << "\" in " << options.catalogue;
+  err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
   if (models.empty()) {
     err << "; it lists no models\n";
     return;
   }
   err << "; the models are:\n";
-  for (const auto& name : models) err << "  " << deck::DisplayName(name) << '\n';
+  for (const auto& name : models) err << "  " << VisibleText(deck::DisplayName(name)) << '\n';
 }
 
 }  // namespace

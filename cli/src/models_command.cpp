@@ -5,8 +5,9 @@
 
 #include "catalogue_load.h"
 #include "catalogue_models.h"
-#include "regional_separator.h"
+#include "cli/visible_text.h"
 #include "deck_catalogue/deck_model.h"
+#include "regional_separator.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
@@ -36,7 +37,7 @@ void PrintTable(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparat
   for (const deck::DeckField& field : deck::kDeckFields) out << '\t' << slab::kInputSymbols[slab::Index(field.box)];
   out << '\n';
   for (const CatalogueModel& model : ListedModels(catalogue, separator)) {
-    out << model.display;
+    out << VisibleText(model.display);
     for (const std::string& text : model.deck) out << '\t' << text;
     out << '\n';
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/visible_text.h"
+
 namespace slabcli {
 namespace {
 
@@ -53,7 +55,10 @@ std::size_t DisplayWidth(std::string_view utf8) {
   return width;
 }
 
-void PrintAlignedTable(const std::vector<std::vector<std::string>>& rows, std::size_t heading_rows, std::ostream& out) {
+void PrintAlignedTable(std::vector<std::vector<std::string>> rows, std::size_t heading_rows, std::ostream& out) {
+  for (auto& row : rows) {
+    for (std::string& cell : row) cell = VisibleText(cell);
+  }
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     widths.resize(std::max(widths.size(), row.size()));

@@ -45,32 +45,52 @@ void ReadRecord(const Fields& fields, TSECTION& record, slab::Report& report,
   record.B3 = ColumnNumber(fields[7], separator);
 }
 
+std::size_t CountLines(std::string_view bytes) {
+  CatalogueLines reader(bytes);
+  std::size_t count = 0;
+  for (std::string_view line; reader.Next(line);) ++count;
+  return count;
+}
+
+// Steps up to the clearing of the report. The lines are counted first and
+// then read one at a time, so no list of all lines is ever held: a file that
+// fails early costs little more than its own bytes.
+void ReadRecords(DeckCatalogue& catalogue, std::string_view bytes, slab::Report& report,
+                 const slab::DecimalSeparator& separator) {
+  const std::size_t count = CountLines(bytes);
+  catalogue.SectionCount = static_cast<int>(count);
+  catalogue.Sections.resize(count + 1);
+  CatalogueLines reader(bytes);
+  std::string_view line;
+  for (std::size_t r = 0; r < count && reader.Next(line); ++r) {
+    SplitFields(line, catalogue.fields);
+    ReadRecord(catalogue.fields, catalogue.Sections[r], report, separator);
+  }
+  report.ClearReport();
+}
+
+void ListModels(const DeckCatalogue& catalogue, CatalogueView& view) {
+  view.ClearModelList();
+  for (int r = 1; r < catalogue.SectionCount; ++r) view.AddModel(catalogue.Sections[static_cast<std::size_t>(r)].Model);
+  view.SelectModel(0);
+}
+
 }  // namespace
 
 void DeckCatalogue::LoadSections(CatalogueView& view, const slab::DecimalSeparator& separator,
                                  const std::string& file) {
-  const std::string bytes = ReadCatalogueFile(file);
-  LoadSectionText(bytes, view, separator);
+  {
+    const std::string bytes = ReadCatalogueFile(file);
+    ReadRecords(*this, bytes, view.ReportArea(), separator);
+  }  // the file's text is released before the list is built
+  ListModels(*this, view);
+  ApplySection(view, separator);
 }
 
 void DeckCatalogue::LoadSectionText(std::string_view bytes, CatalogueView& view,
                                     const slab::DecimalSeparator& separator) {
-  std::vector<std::string_view> lines;  // into `bytes`, gone with this call
-  CatalogueLines reader(bytes);
-  for (std::string_view line; reader.Next(line);) lines.push_back(line);
-  SectionCount = static_cast<int>(lines.size());
-  Sections.resize(lines.size() + 1);
-
-  slab::Report& report = view.ReportArea();
-  for (std::size_t r = 0; r < lines.size(); ++r) {
-    SplitFields(lines[r], fields);
-    ReadRecord(fields, Sections[r], report, separator);
-  }
-  report.ClearReport();
-
-  view.ClearModelList();
-  for (int r = 1; r < SectionCount; ++r) view.AddModel(Sections[static_cast<std::size_t>(r)].Model);
-  view.SelectModel(0);
+  ReadRecords(*this, bytes, view.ReportArea(), separator);
+  ListModels(*this, view);
   ApplySection(view, separator);
 }
 

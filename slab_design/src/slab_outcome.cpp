@@ -15,7 +15,7 @@ SlabOutcome Judged(slab::SlabResults results) {
 
 SlabOutcome Stopped(const slab::SlabError& e) {
   SlabOutcome outcome;
-  outcome.error = slab::ErrorBoxText(e.what());
+  outcome.error = slab::ErrorBoxText(e.message());
   return outcome;
 }
 

@@ -12,6 +12,8 @@
 namespace cli_test {
 namespace {
 
+using namespace std::string_literals;
+
 using slabcli::CsvError;
 using slabcli::CsvLine;
 using slabcli::ReadCsvTable;
@@ -118,6 +120,44 @@ TEST(BatchRowsTest, BadHeaderIsAnErrorOnItsLine) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(CsvTest, ControlBytesAreQuotedAndReadBackWhole) {
+  const std::vector<std::string> fields = {"'1.\0x5'"s, "\x1b[31mred", "A\tB", "bell\x07"};
+  const std::string line = CsvLine(fields);
+  EXPECT_EQ(line, "\"'1.\0x5'\",\"\x1b[31mred\",\"A\tB\",\"bell\x07\"\n"s);
+  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(line);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].fields, fields);
+}
+
+TEST(CsvTest, EveryKindOfLineBreakCountsALine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> record_lines;
+  };
+  const Case cases[] = {
+      {"CrOnly", "id,L\ra,1\rb,2\r", {1, 2, 3}},
+      {"Mixed", "id,L\r\na,1\nb,2\rc,3", {1, 2, 3, 4}},
+      {"LfCrIsTwo", "id,L\n\ra,1\n", {1, 3}},
+      {"QuotedBreaks", "id,L\r\"x\ry\",1\rb,2\r", {1, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> lines;
+    for (const slabcli::CsvRecord& r : ReadCsvTable(c.text)) lines.push_back(r.line);
+    EXPECT_EQ(lines, c.record_lines);
+  }
+  try {
+    ReadCsvTable("id,L\ra,1\rb,2,3\r");
+    ADD_FAILURE() << "no error";
+  } catch (const CsvError& e) {
+    EXPECT_EQ(e.line(), 3);
+  }
+  const std::vector<slabcli::BatchRow> rows = slabcli::ReadBatchRows("L\r2.4\r3\r");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].id, "3");
 }
 
 }  // namespace

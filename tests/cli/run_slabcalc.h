@@ -48,13 +48,35 @@ inline std::string LastLine(const std::string& text) {
 #include "run_slabcalc_windows.h"
 namespace cli_test {
 #else
-// `args` after the program's name, `env` as its whole environment, `dir` as
-// its working directory (empty: this one); stdout and stderr go to files so
-// neither pipe can stall.
-inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vector<std::string>& env = {"LC_ALL=C"},
-                           const std::string& dir = "") {
+// How a run is started, beyond its arguments.
+struct Launch {
+  std::vector<std::string> env = {"LC_ALL=C"};  // the whole environment
+  std::string dir;                               // working directory; empty: this one
+  std::string stdout_file;                       // empty: kept in Outcome::out
+  // Limits set by the shell's ulimit before the program starts; 0 for none.
+  long memory_kib = 0;            // address space
+  long file_size_blocks = 0;      // 512-byte blocks; a longer write fails (EFBIG) instead of a signal
+};
+
+// The command line that starts slabcalc with `args` under the launch's limits.
+inline std::vector<std::string> SlabcalcArgv(const Launch& launch, const std::vector<std::string>& args) {
+  std::vector<std::string> argv;
+  if (launch.memory_kib > 0 || launch.file_size_blocks > 0) {
+    std::string limits;
+    if (launch.memory_kib > 0) limits += "ulimit -v " + std::to_string(launch.memory_kib) + " || exit 99; ";
+    if (launch.file_size_blocks > 0) {
+      limits += "trap '' XFSZ; ulimit -f " + std::to_string(launch.file_size_blocks) + " || exit 99; ";
+    }
+    argv = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\""};
+  }
+  argv.push_back(test_paths::Slabcalc());
+  argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+
+// stdout and stderr go to files so neither pipe can stall.
+inline Outcome RunSlabcalcWith(const Launch& launch, const std::vector<std::string>& args) {
   Outcome o;
-  const std::string program = test_paths::Slabcalc();
   std::string out_path = ::testing::TempDir() + "slabcalc_out_XXXXXX";
   std::string err_path = ::testing::TempDir() + "slabcalc_err_XXXXXX";
   const int out_fd = mkstemp(out_path.data());
@@ -66,25 +88,28 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  if (launch.stdout_file.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, launch.stdout_file.c_str(), O_WRONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
-  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  std::vector<std::string> argv_text = {program};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  if (!launch.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.dir.c_str());
+  std::vector<std::string> argv_text = SlabcalcArgv(launch, args);
   std::vector<char*> argv;
   for (std::string& a : argv_text) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> env_text = env;
+  std::vector<std::string> env_text = launch.env;
   std::vector<char*> envp;
   for (std::string& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, argv_text[0].c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out_fd);
   close(err_fd);
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << program;
+    ADD_FAILURE() << "cannot start " << argv_text[0];
   } else {
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
@@ -95,6 +120,16 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   unlink(out_path.c_str());
   unlink(err_path.c_str());
   return o;
+}
+
+// `args` after the program's name, `env` as its whole environment, `dir` as
+// its working directory (empty: this one).
+inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vector<std::string>& env = {"LC_ALL=C"},
+                           const std::string& dir = "") {
+  Launch launch;
+  launch.env = env;
+  launch.dir = dir;
+  return RunSlabcalcWith(launch, args);
 }
 #endif
 

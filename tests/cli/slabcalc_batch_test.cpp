@@ -2,7 +2,9 @@
 // results held against `slabcalc report` for the same slabs, and files that
 // are not CSV.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,12 +12,15 @@
 #include <vector>
 
 #include "cli/csv_reader.h"
+#include "deck_catalogue/temp_dir.h"
 #include "support/report_lines.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"
 
 namespace cli_test {
 namespace {
+
+using namespace std::string_literals;
 
 const std::string kSchedule = test_paths::TestData("batch_schedule.csv");
 const std::string kCatalogue = test_paths::TestData("span_catalogue.txt");
@@ -151,6 +156,100 @@ TEST(SlabcalcBatchTest, FileThatIsNotABatchStopsWithNothingWritten) {
   EXPECT_NE(no_catalogue.err.find("Cannot open file"), std::string::npos) << no_catalogue.err;
   const Outcome usage = RunSlabcalc({"batch"});
   EXPECT_EQ(usage.status, 2);
+}
+
+#ifndef _WIN32
+// Links, permissions, a file size limit standing for a full disk and FIFOs,
+// as POSIX systems have them.
+struct GuardedFile {
+  const char* name;
+  const char* output;  // in the fixture folder, where in.csv and SECTION.TXT are
+  std::string message;
+};
+
+TEST(SlabcalcBatchTest, OutputThatIsTheBatchFileOrTheCatalogueIsRefused) {
+  const std::string schedule = Slurp(kSchedule), catalogue = Slurp(kCatalogue);
+  const GuardedFile cases[] = {
+      {"BatchFile", "in.csv", "is the batch file itself; choose another output"},
+      {"Catalogue", "SECTION.TXT", "is the catalogue; choose another output"},
+      {"LinkToBatchFile", "link.csv", "is the batch file itself; choose another output"},
+      {"HardLinkToCatalogue", "hard.txt", "is the catalogue; choose another output"},
+  };
+  for (const GuardedFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    deck_test::TempDir dir;
+    dir.Write("in.csv", schedule);
+    dir.Write("SECTION.TXT", catalogue);
+    std::filesystem::create_symlink("in.csv", dir.path() / "link.csv");
+    std::filesystem::create_hard_link(dir.path() / "SECTION.TXT", dir.path() / "hard.txt");
+    Launch launch;
+    launch.dir = dir.path().string();
+    const Outcome o = RunSlabcalcWith(launch, {"batch", "in.csv", "--output=" + std::string(c.output)});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "slabcalc: --output=" + std::string(c.output) + " " + c.message + "\n");
+    EXPECT_EQ(Slurp(launch.dir + "/in.csv"), schedule);
+    EXPECT_EQ(Slurp(launch.dir + "/SECTION.TXT"), catalogue);
+  }
+}
+
+std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(SlabcalcBatchTest, OutputIsReplacedWholeOrNotAtAll) {
+  deck_test::TempDir dir;
+  const std::string input = dir.Write("in.csv", Slurp(kSchedule));
+  const std::string output = dir.Write("out.csv", "old results\n");
+  chmod(output.c_str(), 0640);
+  // The file size limit stands for a full disk: the results do not fit.
+  Launch full;
+  full.file_size_blocks = 1;
+  const Outcome failed = RunSlabcalcWith(full, {"batch", input, "--catalogue", kCatalogue, "--output", output});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "slabcalc: cannot write " + output + ": File too large\n");
+  EXPECT_EQ(Slurp(output), "old results\n");
+  EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"in.csv", "out.csv"}));
+
+  const Outcome written = RunSlabcalc({"batch", input, "--catalogue", kCatalogue, "--output", output});
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(Slurp(output), RunSlabcalc({"batch", input, "--catalogue", kCatalogue}).out);
+  EXPECT_EQ(std::filesystem::status(output).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"in.csv", "out.csv"}));
+}
+
+TEST(SlabcalcBatchTest, BatchFileMustBeARegularFile) {
+  deck_test::TempDir dir;
+  const std::string fifo = (dir.path() / "fifo.csv").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.path().string(), "Is a directory"},
+      {fifo, "Not a regular file"},
+      {"/dev/zero", "Not a regular file"},
+  };
+  for (const auto& [file, reason] : cases) {
+    SCOPED_TRACE(file);
+    const Outcome o = RunSlabcalc({"batch", file});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "slabcalc: cannot open " + file + ": " + reason + "\n");
+  }
+}
+
+#endif
+
+TEST(SlabcalcBatchTest, MessageQuotesACellWithANulByteWhole) {
+  deck_test::TempDir dir;
+  const std::string file = dir.Write("nul.csv", "id,L\na,1.\0x5\n"s);
+  const Outcome o = RunSlabcalc({"batch", file});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto rows = ReadResults(o.out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("error"), "'1.\0x5' is not a valid floating point value."s);
 }
 
 }  // namespace

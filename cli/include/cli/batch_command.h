@@ -21,7 +21,10 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options);
 // calculated gets its message instead of results and the batch goes on.
 // Returns 0, or 1 when the file cannot be read, is not well-formed CSV, the
 // catalogue its models need does not load or the output cannot be written
-// (the message on `err`, nothing written).
+// (the message on `err`, nothing written). An output that is the batch file
+// or the catalogue is refused before anything is read (std::invalid_argument,
+// a usage error). The output file is replaced only once the results are all
+// written; until then it keeps its old content.
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace slabcli

@@ -23,7 +23,8 @@ class CsvError : public std::runtime_error {
 };
 
 // Reads CSV text (RFC 4180: commas, double quotes around a field holding a
-// comma, quote or line break, a quote in it doubled; CRLF or LF line ends).
+// comma, quote or line break, a quote in it doubled; CRLF, LF or CR line
+// ends, each counted as one line).
 // Strict: a stray quote, or a quoted field that is never closed, is an error,
 // and so is a record whose field count differs from the first record's.
 // Blank lines are skipped, a leading UTF-8 byte order mark is ignored, and an

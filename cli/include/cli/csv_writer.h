@@ -6,8 +6,9 @@
 namespace slabcli {
 
 // One CSV record ending in "\n". A field is written as it is when a reader
-// takes it back unchanged; one holding a comma, a quote or a line break, or
-// starting or ending with a blank or tab, is quoted with its quotes doubled.
+// takes it back unchanged; one holding a comma, a quote or a control byte
+// (line breaks, tabs, NUL, ESC...), or starting or ending with a blank, is
+// quoted with its quotes doubled.
 std::string CsvLine(const std::vector<std::string>& fields);
 
 }  // namespace slabcli

@@ -13,7 +13,8 @@ std::size_t DisplayWidth(std::string_view utf8);
 
 // Prints the rows with their columns aligned as a terminal shows them, two
 // blanks apart, and a rule of dashes under the first `heading_rows` rows.
-// Cells must not contain line breaks; the last column is not padded.
-void PrintAlignedTable(const std::vector<std::vector<std::string>>& rows, std::size_t heading_rows, std::ostream& out);
+// Cells are shown as VisibleText, so a line break or a tab in one cannot
+// break the table; the last column is not padded.
+void PrintAlignedTable(std::vector<std::vector<std::string>> rows, std::size_t heading_rows, std::ostream& out);
 
 }  // namespace slabcli

@@ -13,7 +13,13 @@ inline constexpr std::string_view kOverflow = "Floating point overflow";
 // text the user sees, as stored: the error box adds the final full stop.
 class SlabError : public std::runtime_error {
  public:
-  explicit SlabError(std::string_view message) : std::runtime_error(std::string(message)) {}
+  explicit SlabError(std::string_view message) : std::runtime_error(std::string(message)), message_(message) {}
+  // The whole message; what() ends at a NUL byte, which a batch file's cell
+  // may hold and the message quotes.
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // "'abc' is not a valid floating point value"

@@ -1,11 +1,13 @@
-#include "ui/tform203.h"
+#include "ui/slab_window.h"
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QProxyStyle>
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QUrl>
+#include <limits>
 
 #include "slab_form/form_layout.h"
 #include "ui/application_texts.h"
@@ -47,12 +49,26 @@ class FixedHeightRows final : public QStyledItemDelegate {
   }
 };
 
+// Styles that open the list as a menu over the box (Fusion among them)
+// ignore maxVisibleItems and show every entry at once, past the screen's
+// edge for a long catalogue. A plain list dropping down below the box shows
+// eight rows and a scroll bar.
+class DropDownListStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
 
-TForm203::TForm203(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent)
+SlabWindow::SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       form_(*this, catalogue, separator) {
+  // The name the window is known by, kept as its object name.
   setObjectName(QStringLiteral("Form203"));
   setWindowTitle(WindowCaption());
   QFont font(Utf8(kFontFamily));
@@ -71,7 +87,7 @@ TForm203::TForm203(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator&
   form_.Created();
 }
 
-void TForm203::CreateControls() {
+void SlabWindow::CreateControls() {
   Memo1 = Named(new QPlainTextEdit(this), "Memo1");
   Memo1->setGeometry(ToQRect(kReportArea));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -98,7 +114,7 @@ void TForm203::CreateControls() {
   Image2->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/banner.jpg"))));
 }
 
-void TForm203::CreateInputBoxes() {
+void SlabWindow::CreateInputBoxes() {
   GroupBox1 = Named(new QGroupBox(Utf8(kSectionGroupText), this), "GroupBox1");
   GroupBox1->setGeometry(ToQRect(kSectionGroup));
   GroupBox2 = Named(new QGroupBox(Utf8(kLoadGroupText), this), "GroupBox2");
@@ -113,6 +129,8 @@ void TForm203::CreateInputBoxes() {
     auto* edit = new QLineEdit(QString::fromStdString(slab::kDesignTimeTexts[slab::Index(box.input)]), group);
     edit->setObjectName(QStringLiteral("Edit") + number);
     edit->setGeometry(ToQRect(box.edit));
+    // Qt cuts a text at 32767 characters by default; a box takes any length.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     labels[slab::Index(box.input)] = label;
     boxes_[slab::Index(box.input)] = edit;
   }
@@ -124,7 +142,7 @@ void TForm203::CreateInputBoxes() {
   Edit11 = boxes_[10], Edit12 = boxes_[11], Edit13 = boxes_[12], Edit14 = boxes_[13];
 }
 
-void TForm203::CreateCatalogueControls() {
+void SlabWindow::CreateCatalogueControls() {
   GroupBox3 = Named(new QGroupBox(Utf8(kCatalogueGroupText), this), "GroupBox3");
   GroupBox3->setGeometry(ToQRect(kCatalogueGroup));
   Label16 = Named(new QLabel(Utf8(kModelLabelText), GroupBox3), "Label16");
@@ -133,20 +151,23 @@ void TForm203::CreateCatalogueControls() {
   ComboBox1->setGeometry(ToQRect(kModelList));
   ComboBox1->setEditable(false);
   ComboBox1->setMaxVisibleItems(kModelListVisibleItems);
+  auto* list_style = new DropDownListStyle;
+  list_style->setParent(ComboBox1);
+  ComboBox1->setStyle(list_style);
   ComboBox1->setItemDelegate(new FixedHeightRows(ComboBox1));
   Button2 = Named(new QPushButton(Utf8(kLoadText), GroupBox3), "Button2");
   Button2->setGeometry(ToQRect(kLoadButton));
   Button2->setAutoDefault(false);
 }
 
-void TForm203::SetTabOrder() {
+void SlabWindow::SetTabOrder() {
   // Panels, group boxes, labels and pictures take no focus by default.
   const std::array<QWidget*, 18> order = {Memo1, Button1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
                                           Edit14, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, ComboBox1, Button2};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void TForm203::ConnectHandlers() {
+void SlabWindow::ConnectHandlers() {
   connect(Button1, &QPushButton::clicked, this, [this] { form_.Calculate(); });
   connect(Button2, &QPushButton::clicked, this, [this] { form_.LoadCatalogue(); });
   // activated comes from the user only; a selection made by the program
@@ -155,46 +176,46 @@ void TForm203::ConnectHandlers() {
   connect(Image2, &ClickableImage::clicked, this, [this] { form_.OpenMakerPage(); });
 }
 
-void TForm203::showEvent(QShowEvent* event) {
+void SlabWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) form_.AboutToShow();
   QWidget::showEvent(event);
 }
 
-void TForm203::changeEvent(QEvent* event) {
+void SlabWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) form_.RegionalSettingsChanged(SeparatorOf(QLocale()));
   QWidget::changeEvent(event);
 }
 
-std::string TForm203::BoxText(slab::Input box) const { return Box(box)->text().toStdString(); }
+std::string SlabWindow::BoxText(slab::Input box) const { return Box(box)->text().toStdString(); }
 
-void TForm203::SetBoxText(slab::Input box, std::string_view text) { Box(box)->setText(Utf8(text)); }
+void SlabWindow::SetBoxText(slab::Input box, std::string_view text) { Box(box)->setText(Utf8(text)); }
 
-void TForm203::ClearModelList() { ComboBox1->clear(); }
+void SlabWindow::ClearModelList() { ComboBox1->clear(); }
 
-void TForm203::AddModels(const std::vector<std::string>& names) {
+void SlabWindow::AddModels(const std::vector<std::string>& names) {
   QStringList items;
   items.reserve(static_cast<qsizetype>(names.size()));
   for (const std::string& name : names) items.append(QString::fromStdString(name));
   ComboBox1->addItems(items);
 }
 
-void TForm203::SelectModel(int index) { ComboBox1->setCurrentIndex(index); }
+void SlabWindow::SelectModel(int index) { ComboBox1->setCurrentIndex(index); }
 
-int TForm203::SelectedModel() const { return ComboBox1->currentIndex(); }
+int SlabWindow::SelectedModel() const { return ComboBox1->currentIndex(); }
 
-void TForm203::ClearReportArea() { Memo1->clear(); }
+void SlabWindow::ClearReportArea() { Memo1->clear(); }
 
-void TForm203::AppendReportLines(std::string_view lines) {
+void SlabWindow::AppendReportLines(std::string_view lines) {
   // appendPlainText starts a new row after the existing text, or fills the
   // first row of an empty box.
   Memo1->appendPlainText(Utf8(lines));
 }
 
-void TForm203::FocusReportArea() { Memo1->setFocus(); }
+void SlabWindow::FocusReportArea() { Memo1->setFocus(); }
 
-void TForm203::ShowErrorBox(std::string_view caption, std::string_view text) { ShowError(Utf8(caption), Utf8(text)); }
+void SlabWindow::ShowErrorBox(std::string_view caption, std::string_view text) { ShowError(Utf8(caption), Utf8(text)); }
 
-void TForm203::OpenMakerPage() {
+void SlabWindow::OpenMakerPage() {
   // Whether a browser opens or not, the window stays as it is.
   QDesktopServices::openUrl(QUrl(MakerWebAddress()));
 }

@@ -20,15 +20,17 @@ namespace slabui {
 
 // The one window of the program, drawn with Qt: fourteen input boxes, the
 // deck-model list with its Load button, the section picture, the maker's
-// banner, the report area and the Calculate button. Controls carry their
-// names as object names. What the window does is slabform::SlabForm's; this
-// class only places the controls, shows what it is told and passes events on.
-class TForm203 final : public QWidget, private slabform::FormView {
+// banner, the report area and the Calculate button. The window and its
+// controls keep the names users and scripts know (Form203, Edit1, ComboBox1,
+// Memo1 ...) as their object names, and the members below keep them too.
+// What the window does is slabform::SlabForm's; this class only places the
+// controls, shows what it is told and passes events on.
+class SlabWindow final : public QWidget, private slabform::FormView {
   Q_OBJECT
  public:
   // The catalogue belongs to the application and outlives the window.
   // Creating the window loads the catalogue once; showing it, once more.
-  TForm203(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent = nullptr);
+  SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent = nullptr);
 
   QPlainTextEdit* Memo1;
   QPushButton* Button1;

@@ -1,14 +1,14 @@
 #include <windows.h>
 
 #include "deck_catalogue/catalogue_file.h"
-#include "catalogue_file_error.h"
+#include "deck_catalogue/regular_file.h"
 #include "slab_calc/windows_text.h"
 
 namespace deck {
 namespace {
 
-[[noreturn]] void ThrowCannotOpenForError(const std::string& name, DWORD error) {
-  ThrowCannotOpen(name, slab::WindowsErrorText(error));
+FileReadError Failure(FileFault fault, DWORD error) {
+  return {fault, CleanSystemReason(slab::WindowsErrorText(error))};
 }
 
 // Closes the handle on every way out.
@@ -22,30 +22,29 @@ struct FileHandle {
 // A console (CON), the null device (NUL), a serial port (COM1) or a pipe
 // opens like a file but is none: it may never end, or reads as empty.
 // Refused with the system's text for what it is.
-void RefuseAllButDiskFiles(const std::string& name, HANDLE file) {
+std::optional<FileReadError> RefuseAllButDiskFiles(HANDLE file) {
   switch (GetFileType(file)) {
     case FILE_TYPE_DISK:
-      return;
+      return std::nullopt;
     case FILE_TYPE_PIPE:
-      ThrowCannotOpenForError(name, ERROR_BAD_PIPE);
+      return Failure(FileFault::NotARegularFile, ERROR_BAD_PIPE);
     default:
-      ThrowCannotOpenForError(name, ERROR_BAD_DEVICE);
+      return Failure(FileFault::NotARegularFile, ERROR_BAD_DEVICE);
   }
 }
 
 }  // namespace
 
-std::string ReadCatalogueFile(const std::string& name) {
+std::optional<FileReadError> ReadRegularFile(const std::string& name, std::string& bytes) {
   // Others may read the file while it is open, but not write it; a folder
   // fails to open ("Access is denied").
   FileHandle file{CreateFileW(slab::WideFromUtf8(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-  if (file.handle == INVALID_HANDLE_VALUE) ThrowCannotOpenForError(name, GetLastError());
-  RefuseAllButDiskFiles(name, file.handle);
+  if (file.handle == INVALID_HANDLE_VALUE) return Failure(FileFault::CannotOpen, GetLastError());
+  if (auto refused = RefuseAllButDiskFiles(file.handle)) return refused;
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.handle, &size)) ThrowCannotOpenForError(name, GetLastError());
+  if (!GetFileSizeEx(file.handle, &size)) return Failure(FileFault::CannotOpen, GetLastError());
 
-  std::string bytes;
   // One byte more than the size lets the first read already meet the end.
   bytes.resize(size.QuadPart > 0 ? static_cast<std::size_t>(size.QuadPart) + 1 : 4096);
   std::size_t used = 0;
@@ -54,12 +53,15 @@ std::string ReadCatalogueFile(const std::string& name) {
     const std::size_t room = bytes.size() - used;
     const DWORD want = room > 0x40000000u ? 0x40000000u : static_cast<DWORD>(room);
     DWORD got = 0;
-    if (!ReadFile(file.handle, bytes.data() + used, want, &got, nullptr)) ThrowCannotOpenForError(name, GetLastError());
+    if (!ReadFile(file.handle, bytes.data() + used, want, &got, nullptr)) {
+      bytes.clear();
+      return Failure(FileFault::CannotRead, GetLastError());
+    }
     if (got == 0) break;
     used += got;
   }
   bytes.resize(used);
-  return bytes;
+  return std::nullopt;
 }
 
 }  // namespace deck

@@ -1,3 +1,5 @@
+#include "deck_catalogue/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,14 +8,9 @@
 #include <system_error>
 
 #include "deck_catalogue/catalogue_file.h"
-#include "catalogue_file_error.h"
 
 namespace deck {
 namespace {
-
-[[noreturn]] void ThrowCannotOpenForError(const std::string& name, int error) {
-  ThrowCannotOpen(name, std::generic_category().message(error));
-}
 
 // Closes the descriptor on every way out, errno kept for the message.
 struct FileDescriptor {
@@ -25,21 +22,23 @@ struct FileDescriptor {
   }
 };
 
+FileReadError Failure(FileFault fault, int error) {
+  return {fault, CleanSystemReason(std::generic_category().message(error))};
+}
+
 }  // namespace
 
-std::string ReadCatalogueFile(const std::string& name) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer and the window
-  // would hang at start-up; reading a regular file is not affected by it.
+std::optional<FileReadError> ReadRegularFile(const std::string& name, std::string& bytes) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer and the program
+  // would hang; reading a regular file is not affected by it.
   FileDescriptor file{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (file.fd < 0) ThrowCannotOpenForError(name, errno);
+  if (file.fd < 0) return Failure(FileFault::CannotOpen, errno);
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) ThrowCannotOpenForError(name, errno);
-  // A directory opens read-only on this system; it is still not a catalogue.
-  if (S_ISDIR(info.st_mode)) ThrowCannotOpenForError(name, EISDIR);
-  // A FIFO, a terminal or a device such as /dev/zero may never end.
-  if (!S_ISREG(info.st_mode)) ThrowCannotOpen(name, "Not a regular file");
+  if (::fstat(file.fd, &info) != 0) return Failure(FileFault::CannotOpen, errno);
+  // A directory opens read-only on this system; it is still no file to read.
+  if (S_ISDIR(info.st_mode)) return Failure(FileFault::NotARegularFile, EISDIR);
+  if (!S_ISREG(info.st_mode)) return FileReadError{FileFault::NotARegularFile, "Not a regular file"};
 
-  std::string bytes;
   // One byte more than the size lets the first read already meet the end.
   bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
   std::size_t used = 0;
@@ -48,13 +47,14 @@ std::string ReadCatalogueFile(const std::string& name) {
     const ssize_t got = ::read(file.fd, bytes.data() + used, bytes.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
-      ThrowCannotOpenForError(name, errno);
+      bytes.clear();
+      return Failure(FileFault::CannotRead, errno);
     }
     if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
   bytes.resize(used);
-  return bytes;
+  return std::nullopt;
 }
 
 }  // namespace deck

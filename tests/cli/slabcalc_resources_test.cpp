@@ -1,0 +1,97 @@
+// slabcalc when the machine says no: memory that runs out, output that
+// cannot be written. Every command ends with a message and a failing status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "deck_catalogue/temp_dir.h"
+#include "run_slabcalc.h"
+#include "test_paths.h"
+
+namespace cli_test {
+namespace {
+
+std::string LastLine(const std::string& text) {
+  const std::vector<std::string> lines = Lines(text);
+  return lines.empty() ? "" : lines.back();
+}
+
+// Far more than a run needs, far less than the fixtures below ask for.
+constexpr long kMemoryKib = 100 * 1024;
+
+struct MemoryCase {
+  const char* name;
+  std::vector<std::string> args;  // FILE stands for the fixture
+  std::string fixture;
+};
+
+TEST(SlabcalcResourcesTest, OutOfMemoryEndsEveryCommandWithTheWindowsMessage) {
+  // Two million blank lines: one record each.
+  const std::string blank_lines(2'000'000, '\n');
+  // A column of two million short cells: one slab each.
+  std::string one_column = "L\n";
+  for (int i = 0; i < 2'000'000; ++i) one_column += "3\n";
+  const MemoryCase cases[] = {
+      {"Models", {"models", "--catalogue=FILE"}, blank_lines},
+      {"ReportModel", {"report", "--model=A", "--catalogue=FILE"}, blank_lines},
+      {"SpanTable", {"span-table", "--vary=LIVE:2", "--catalogue=FILE"}, blank_lines},
+      {"Batch", {"batch", "FILE"}, one_column},
+  };
+  deck_test::TempDir dir;
+  Launch launch;
+  launch.memory_kib = kMemoryKib;
+  for (const MemoryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir.Write("fixture", c.fixture);
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args) {
+      if (const auto at = a.find("FILE"); at != std::string::npos) a.replace(at, 4, file);
+    }
+    const Outcome o = RunSlabcalcWith(launch, args);
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_EQ(LastLine(o.err), "Out of memory.");
+  }
+}
+
+TEST(SlabcalcResourcesTest, SmallRunsFitTheMemoryLimitOfTheTestAbove) {
+  Launch launch;
+  launch.memory_kib = kMemoryKib;
+  const Outcome o = RunSlabcalcWith(launch, {"models", "--catalogue=" + test_paths::TestData("span_catalogue.txt")});
+  EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
+  const std::string catalogue = "--catalogue=" + test_paths::TestData("span_catalogue.txt");
+  const std::vector<std::string> commands[] = {
+      {"report", "--Is=100"},
+      {"span", "--Is=100"},
+      {"span-table", "--vary=LIVE:2", catalogue},
+      {"models", catalogue},
+      {"models", "--json", catalogue},
+      {"batch", test_paths::TestData("batch_schedule.csv"), catalogue},
+  };
+  // Output beyond the buffer's size fails while the command still runs.
+  deck_test::TempDir dir;
+  std::string long_list = "0,head,1,2,3,4,5,6\n";
+  for (int i = 1; i <= 2000; ++i) long_list += std::to_string(i) + ",model,1,2,3,4,5,6\n";
+  const std::string long_catalogue = "--catalogue=" + dir.Write("long.txt", long_list);
+  const std::vector<std::string> long_outputs[] = {{"models", long_catalogue}, {"models", "--json", long_catalogue}};
+  Launch launch;
+  launch.stdout_file = "/dev/full";
+  for (const auto& args : long_outputs) {
+    SCOPED_TRACE("long " + args[1]);
+    const Outcome o = RunSlabcalcWith(launch, args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(LastLine(o.err), "slabcalc: cannot write standard output: No space left on device");
+  }
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const Outcome o = RunSlabcalcWith(launch, args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(LastLine(o.err), "slabcalc: cannot write standard output: No space left on device");
+  }
+}
+
+}  // namespace
+}  // namespace cli_test
