@@ -9,37 +9,35 @@
 #include "cli/catalogue_models.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
-#include "cli/key_figures.h"
-#include "cli/null_report.h"
 #include "cli/regional_separator.h"
-#include "cli/slab_verdicts.h"
 #include "slab_calc/slab_error.h"
+#include "slab_design/batch_row.h"
+#include "slab_design/key_figures.h"
+#include "slab_design/verdicts.h"
 
 namespace slabcli {
 namespace {
 
-struct RowOutcome {
-  std::optional<slab::SlabResults> results;
-  std::string error;
-};
+using slabdesign::Check;
+using slabdesign::SlabOutcome;
 
 std::vector<std::string> HeaderFields() {
   std::vector<std::string> fields = {"id", "section"};
-  for (const Check c : kChecks) fields.emplace_back(CheckKey(c));
-  for (const FigureInfo& f : kFigures) fields.emplace_back(f.key);
+  for (const Check c : slabdesign::kChecks) fields.emplace_back(slabdesign::CheckKey(c));
+  for (const slabdesign::FigureInfo& f : slabdesign::kFigures) fields.emplace_back(f.key);
   fields.emplace_back("error");
   return fields;
 }
 
-std::vector<std::string> RowFields(const BatchRow& row, const RowOutcome& outcome, const slab::DecimalSeparator& sep) {
+std::vector<std::string> RowFields(const BatchRow& row, const SlabOutcome& outcome,
+                                   const slab::DecimalSeparator& sep) {
   std::vector<std::string> fields = {row.id, ""};
   if (outcome.results) {
-    fields[1] = SectionTypeKey(*outcome.results);
-    const Verdicts verdicts = JudgeSlab(*outcome.results);
-    for (const Check c : kChecks) fields.emplace_back(VerdictText(verdicts[c]));
-    for (std::string& figure : FormatKeyFigures(*outcome.results, sep)) fields.push_back(std::move(figure));
+    fields[1] = slabdesign::SectionTypeKey(*outcome.results);
+    for (const Check c : slabdesign::kChecks) fields.emplace_back(slabdesign::VerdictText(outcome.verdicts[c]));
+    for (std::string& figure : slabdesign::FormatKeyFigures(*outcome.results, sep)) fields.push_back(std::move(figure));
   } else {
-    fields.resize(fields.size() + kCheckCount + kFigureCount);
+    fields.resize(fields.size() + slabdesign::kCheckCount + slabdesign::kFigureCount);
   }
   fields.push_back(outcome.error);
   return fields;
@@ -47,28 +45,19 @@ std::vector<std::string> RowFields(const BatchRow& row, const RowOutcome& outcom
 
 // As `slabcalc report` fills the boxes: the design-time texts, the model's
 // deck texts, then what the row gives.
-slab::BoxTexts RowTexts(const BatchRow& row, const CatalogueModel* model) {
-  slab::BoxTexts texts = slab::kDesignTimeTexts;
-  if (model != nullptr) ApplyModel(*model, texts);
-  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
-    if (row.inputs[i]) texts[i] = *row.inputs[i];
-  }
-  return texts;
-}
-
-RowOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& models, const std::string& catalogue,
-                     const slab::DecimalSeparator& sep) {
-  const CatalogueModel* model = nullptr;
+SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& models, const std::string& catalogue,
+                      const slab::DecimalSeparator& sep) {
+  slab::BoxTexts start = slab::kDesignTimeTexts;
   if (!row.model.empty()) {
-    model = FindModel(models, row.model);
-    if (model == nullptr) return {std::nullopt, "no model named \"" + row.model + "\" in " + catalogue};
+    const CatalogueModel* model = FindModel(models, row.model);
+    if (model == nullptr) {
+      SlabOutcome unknown;
+      unknown.error = "no model named \"" + row.model + "\" in " + catalogue;
+      return unknown;
+    }
+    ApplyModel(*model, start);
   }
-  NullReport report;
-  try {
-    return {slab::CalculateSlab(RowTexts(row, model), report, sep), ""};
-  } catch (const slab::SlabError& e) {
-    return {std::nullopt, slab::ErrorBoxText(e.what())};
-  }
+  return slabdesign::EvaluateBatchRow(row, std::move(start), sep);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {

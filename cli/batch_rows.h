@@ -1,23 +1,13 @@
 #pragma once
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "slab_calc/slab_input.h"
+#include "slab_design/batch_row.h"
 
 namespace slabcli {
 
-// One slab of a batch file.
-struct BatchRow {
-  int line = 0;       // where its record starts
-  std::string id;     // its id cell, or its line number when it has none
-  std::string model;  // empty: no model
-  // The cells it gives; an empty cell gives nothing, so the input keeps its
-  // default or its model's text.
-  std::array<std::optional<std::string>, slab::kInputCount> inputs;
-};
+using slabdesign::BatchRow;
 
 // Reads a batch file: a header row naming its columns (any of the fourteen
 // input symbols, "model" and "id", in any order and letter case), then one

@@ -5,9 +5,12 @@
 #include "cli/regional_separator.h"
 #include "cli/span_options.h"
 #include "cli/span_output.h"
-#include "cli/span_search.h"
+#include "slab_design/span_search.h"
 
 namespace slabcli {
+
+using slabdesign::LongestSpan;
+using slabdesign::SpanResult;
 
 void AddSpanOptions(CLI::App& command, SpanOptions& options) {
   command.footer(

@@ -3,9 +3,24 @@
 #include <ostream>
 #include <string>
 
-#include "cli/key_figures.h"
+#include "slab_design/key_figures.h"
 
 namespace slabcli {
+
+using slabdesign::Figure;
+using slabdesign::FormatKeyFigures;
+using slabdesign::Governing;
+using slabdesign::GoverningKind;
+using slabdesign::GoverningKey;
+using slabdesign::GoverningNameEn;
+using slabdesign::GoverningNameZh;
+using slabdesign::kFigureCount;
+using slabdesign::kFigures;
+using slabdesign::kLongestSpan;
+using slabdesign::kShortestSpan;
+using slabdesign::SectionTypeKey;
+using slabdesign::SpanResult;
+using slabdesign::SpanText;
 namespace {
 
 using nlohmann::ordered_json;

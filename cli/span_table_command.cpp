@@ -8,11 +8,22 @@
 #include "cli/regional_separator.h"
 #include "cli/span_options.h"
 #include "cli/span_output.h"
-#include "cli/span_table.h"
 #include "cli/text_table.h"
+#include "cli/vary_option.h"
 #include "slab_calc/slab_error.h"
+#include "slab_design/span_table.h"
 
 namespace slabcli {
+
+using slabdesign::BuildSpanTable;
+using slabdesign::Governing;
+using slabdesign::GoverningKey;
+using slabdesign::GoverningKind;
+using slabdesign::GoverningNameZh;
+using slabdesign::ModelSlab;
+using slabdesign::SpanResult;
+using slabdesign::SpanTableRow;
+using slabdesign::SpanText;
 namespace {
 
 std::string Symbol(slab::Input input) { return std::string(slab::kInputSymbols[slab::Index(input)]); }

@@ -5,14 +5,12 @@
 
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
+#include "slab_design/span_table.h"
 
 namespace slabcli {
 
 // --vary=LIVE:2,3.5,5: one input and the texts it takes in turn.
-struct VaryOption {
-  slab::Input input = slab::Input::LIVE;
-  std::vector<std::string> values;
-};
+using VaryOption = slabdesign::VariedInput;
 
 // The unit an input is typed in: "mm", "kN/m2", "MPa", "cm4/m".
 std::string_view InputUnit(slab::Input input);

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/key_figures.h"
-#include "cli/slab_verdicts.h"
 #include "report_lines.h"
+#include "slab_design/key_figures.h"
+#include "slab_design/verdicts.h"
 
 namespace cli_test {
 namespace {
 
 using slab::Input;
-using slabcli::Check;
-using slabcli::Verdict;
+using slabdesign::Check;
+using slabdesign::Verdict;
 
 struct Slab {
   const char* name;
@@ -54,9 +54,9 @@ class ReportAgreementTest : public ::testing::TestWithParam<Slab> {
 TEST_P(ReportAgreementTest, VerdictsAreTheReportsVerdicts) {
   const std::vector<std::string> lines = ReportLines(GetParam().texts, Separator());
   slab::StringListReport unused;
-  const slabcli::Verdicts verdicts = slabcli::JudgeSlab(slab::CalculateSlab(GetParam().texts, unused, Separator()));
+  const slabdesign::Verdicts verdicts = slabdesign::JudgeSlab(slab::CalculateSlab(GetParam().texts, unused, Separator()));
   for (const VerdictLines& v : kVerdictLines) {
-    SCOPED_TRACE(std::string(slabcli::CheckKey(v.check)));
+    SCOPED_TRACE(std::string(slabdesign::CheckKey(v.check)));
     EXPECT_EQ(verdicts[v.check], VerdictInReport(lines, v));
   }
 }
@@ -65,13 +65,13 @@ TEST_P(ReportAgreementTest, FiguresArePrintedAsTheReportPrintsThem) {
   const std::vector<std::string> lines = ReportLines(GetParam().texts, Separator());
   slab::StringListReport unused;
   const slab::SlabResults r = slab::CalculateSlab(GetParam().texts, unused, Separator());
-  const auto figures = slabcli::FormatKeyFigures(r, Separator());
+  const auto figures = slabdesign::FormatKeyFigures(r, Separator());
   for (const FigureLine& f : kFigureLines) {
-    SCOPED_TRACE(std::string(slabcli::kFigures[static_cast<std::size_t>(f.figure)].key));
+    SCOPED_TRACE(std::string(slabdesign::kFigures[static_cast<std::size_t>(f.figure)].key));
     EXPECT_EQ(figures[static_cast<std::size_t>(f.figure)], PrintedFigure(lines, f.before, f.after, f.occurrence));
   }
   // The resistance is printed on the section type's own line.
-  EXPECT_EQ(figures[static_cast<std::size_t>(slabcli::Figure::UseMu)], PrintedMu(lines));
+  EXPECT_EQ(figures[static_cast<std::size_t>(slabdesign::Figure::UseMu)], PrintedMu(lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slabs, ReportAgreementTest, ::testing::ValuesIn(kSlabs),
@@ -88,12 +88,12 @@ TEST(JudgeSlabTest, EqualityFailsInTheConstructionStageOnly) {
   r.strength.s1 = r.input.fc;
   r.strength.s2 = r.input.fa;
   r.deflection.v = r.deflection.vlim;
-  const slabcli::Verdicts v = slabcli::JudgeSlab(r);
+  const slabdesign::Verdicts v = slabdesign::JudgeSlab(r);
   EXPECT_EQ(v[Check::ConstructionTopFibre], Verdict::Fail);
   EXPECT_EQ(v[Check::ConstructionBottomFibre], Verdict::Fail);
   EXPECT_EQ(v[Check::ConstructionDeflection], Verdict::Fail);
   for (const Check c : {Check::Capacity, Check::ConcreteStress, Check::DeckStress, Check::UseDeflection}) {
-    EXPECT_EQ(v[c], Verdict::None) << slabcli::CheckKey(c);
+    EXPECT_EQ(v[c], Verdict::None) << slabdesign::CheckKey(c);
   }
   EXPECT_EQ(v.FirstFailure(), Check::ConstructionTopFibre);
 }
@@ -107,11 +107,11 @@ TEST(JudgeSlabTest, SecondTypeCapacityUsesItsOwnResistance) {
                           unused, slab::DecimalSeparator());
   ASSERT_FALSE(r.strength.FirstType());
   ASSERT_TRUE(r.strength.second_type);
-  EXPECT_EQ(slabcli::JudgeSlab(r)[Check::Capacity], Verdict::Pass);
+  EXPECT_EQ(slabdesign::JudgeSlab(r)[Check::Capacity], Verdict::Pass);
   r.strength.M = r.strength.second_type->Mu * 1.001;
-  EXPECT_EQ(slabcli::JudgeSlab(r)[Check::Capacity], Verdict::Fail);
+  EXPECT_EQ(slabdesign::JudgeSlab(r)[Check::Capacity], Verdict::Fail);
   r.strength.M = r.strength.second_type->Mu;
-  EXPECT_EQ(slabcli::JudgeSlab(r)[Check::Capacity], Verdict::None);
+  EXPECT_EQ(slabdesign::JudgeSlab(r)[Check::Capacity], Verdict::None);
 }
 
 }  // namespace

@@ -10,28 +10,28 @@
 #include <utility>
 #include <vector>
 
-#include "cli/key_figures.h"
-#include "cli/slab_verdicts.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/report.h"
+#include "slab_design/key_figures.h"
+#include "slab_design/verdicts.h"
 
 namespace cli_test {
 
 // A text only the passing line of a check holds, and one only its failing line holds.
 struct VerdictLines {
-  slabcli::Check check;
+  slabdesign::Check check;
   const char* pass;
   const char* fail;
 };
 
-inline constexpr std::array<VerdictLines, slabcli::kCheckCount> kVerdictLines = {{
-    {slabcli::Check::ConstructionTopFibre, " < fWsc = ", " >= fWsc = "},
-    {slabcli::Check::ConstructionBottomFibre, " < fWst = ", " >= fWst = "},
-    {slabcli::Check::ConstructionDeflection, "v<[v], 满足挠度设计要求", "v>[v], 不满足挠度设计要求★★★"},
-    {slabcli::Check::Capacity, ", 满足承载力要求", ", 不满足承载力要求★★★"},
-    {slabcli::Check::ConcreteStress, "s1<fc, 满足规范要求", "s1>fc, 不满足规范要求★★★"},
-    {slabcli::Check::DeckStress, "s2<fa, 满足规范要求", "s2>fa, 不满足规范要求★★★"},
-    {slabcli::Check::UseDeflection, "v<[v], 使用阶段挠度满足规范要求", "v>[v], 使用阶段挠度不满足规范要求★★★"},
+inline constexpr std::array<VerdictLines, slabdesign::kCheckCount> kVerdictLines = {{
+    {slabdesign::Check::ConstructionTopFibre, " < fWsc = ", " >= fWsc = "},
+    {slabdesign::Check::ConstructionBottomFibre, " < fWst = ", " >= fWst = "},
+    {slabdesign::Check::ConstructionDeflection, "v<[v], 满足挠度设计要求", "v>[v], 不满足挠度设计要求★★★"},
+    {slabdesign::Check::Capacity, ", 满足承载力要求", ", 不满足承载力要求★★★"},
+    {slabdesign::Check::ConcreteStress, "s1<fc, 满足规范要求", "s1>fc, 不满足规范要求★★★"},
+    {slabdesign::Check::DeckStress, "s2<fa, 满足规范要求", "s2>fa, 不满足规范要求★★★"},
+    {slabdesign::Check::UseDeflection, "v<[v], 使用阶段挠度满足规范要求", "v>[v], 使用阶段挠度不满足规范要求★★★"},
 }};
 
 // The section-type line that carries stars without being a verdict.
@@ -44,13 +44,13 @@ inline std::size_t CountContaining(const std::vector<std::string>& lines, const 
 
 // The verdict of `check` as the report writes it: its passing line, its
 // failing line, or neither.
-inline slabcli::Verdict VerdictInReport(const std::vector<std::string>& lines, const VerdictLines& v) {
+inline slabdesign::Verdict VerdictInReport(const std::vector<std::string>& lines, const VerdictLines& v) {
   const std::size_t passes = CountContaining(lines, v.pass), fails = CountContaining(lines, v.fail);
-  if (passes == 1 && fails == 0) return slabcli::Verdict::Pass;
-  if (passes == 0 && fails == 1) return slabcli::Verdict::Fail;
-  if (passes == 0 && fails == 0) return slabcli::Verdict::None;
+  if (passes == 1 && fails == 0) return slabdesign::Verdict::Pass;
+  if (passes == 0 && fails == 1) return slabdesign::Verdict::Fail;
+  if (passes == 0 && fails == 0) return slabdesign::Verdict::None;
   ADD_FAILURE() << "the report writes " << passes << " passing and " << fails << " failing lines for " << v.pass;
-  return slabcli::Verdict::None;
+  return slabdesign::Verdict::None;
 }
 
 // The first failing verdict line of the report: a line with stars other than
@@ -65,22 +65,22 @@ inline std::string FirstStarredVerdict(const std::vector<std::string>& lines) {
 // Where each figure stands in the report: the line it is printed on, found by
 // the text before it, and which such line (the two stages share the moment's).
 struct FigureLine {
-  slabcli::Figure figure;
+  slabdesign::Figure figure;
   std::string before, after;
   int occurrence = 0;
 };
 
 inline const std::vector<FigureLine> kFigureLines = {
-    {slabcli::Figure::ConstructionM, "M=(1/8)*(g1+q1)*l*l=", " kNm", 0},
-    {slabcli::Figure::ConstructionFWsc, "fWsc = ", " (kNm)"},
-    {slabcli::Figure::ConstructionFWst, "fWst = ", " (kNm)"},
-    {slabcli::Figure::ConstructionV, "v=5(qk+gk)*L^4/(384*Es*Is)=", " mm"},
-    {slabcli::Figure::ConstructionVlim, "[v]=min(l/180,20)=", " mm"},
-    {slabcli::Figure::UseM, "M=(1/8)*(g1+q1)*l*l=", " kNm", 1},
-    {slabcli::Figure::UseS1, "s1=M2/Woc=", " MPa"},
-    {slabcli::Figure::UseS2, "s2=M3/Wst+aE*M2/W01=", " MPa"},
-    {slabcli::Figure::UseV, "v=(5/384)*(qk*L^4/Bs+gk*L^4/Bl)=", " mm"},
-    {slabcli::Figure::UseVlim, "[v]=L/360=", " mm"},
+    {slabdesign::Figure::ConstructionM, "M=(1/8)*(g1+q1)*l*l=", " kNm", 0},
+    {slabdesign::Figure::ConstructionFWsc, "fWsc = ", " (kNm)"},
+    {slabdesign::Figure::ConstructionFWst, "fWst = ", " (kNm)"},
+    {slabdesign::Figure::ConstructionV, "v=5(qk+gk)*L^4/(384*Es*Is)=", " mm"},
+    {slabdesign::Figure::ConstructionVlim, "[v]=min(l/180,20)=", " mm"},
+    {slabdesign::Figure::UseM, "M=(1/8)*(g1+q1)*l*l=", " kNm", 1},
+    {slabdesign::Figure::UseS1, "s1=M2/Woc=", " MPa"},
+    {slabdesign::Figure::UseS2, "s2=M3/Wst+aE*M2/W01=", " MPa"},
+    {slabdesign::Figure::UseV, "v=(5/384)*(qk*L^4/Bs+gk*L^4/Bl)=", " mm"},
+    {slabdesign::Figure::UseVlim, "[v]=L/360=", " mm"},
 };
 
 // The text between `before` and `after` on the occurrence-th line holding `before`.

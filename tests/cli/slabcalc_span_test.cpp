@@ -51,14 +51,14 @@ TEST(SlabcalcSpanTest, JsonFiguresAreTheReportsAtTheSpan) {
   const std::vector<std::string> lines = Lines(report.out);
   EXPECT_EQ(FirstStarredVerdict(lines), "");
   for (const FigureLine& f : kFigureLines) {
-    const std::string key(slabcli::kFigures[static_cast<std::size_t>(f.figure)].key);
+    const std::string key(slabdesign::kFigures[static_cast<std::size_t>(f.figure)].key);
     EXPECT_EQ(j["figures"][key], PrintedFigure(lines, f.before, f.after, f.occurrence)) << key;
   }
   EXPECT_EQ(j["figures"]["use_Mu"], PrintedMu(lines));
   const Outcome beyond =
       RunSlabcalc({"report", "--Is=100", "--LIVE=4", "--L=" + j["governing_span_text"].get<std::string>()});
-  const std::size_t check = static_cast<std::size_t>(slabcli::Check::DeckStress);
-  EXPECT_EQ(j["governing"], slabcli::CheckKey(kVerdictLines[check].check));
+  const std::size_t check = static_cast<std::size_t>(slabdesign::Check::DeckStress);
+  EXPECT_EQ(j["governing"], slabdesign::CheckKey(kVerdictLines[check].check));
   EXPECT_NE(FirstStarredVerdict(Lines(beyond.out)).find(kVerdictLines[check].fail), std::string::npos);
 }
 

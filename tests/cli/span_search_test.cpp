@@ -1,6 +1,6 @@
 // The longest-span search: what it asks of the grid, which check it finds
 // governing, and that its shortcut computes what the full calculation does.
-#include "cli/span_search.h"
+#include "slab_design/span_search.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/key_figures.h"
 #include "report_lines.h"
+#include "slab_design/key_figures.h"
 
 namespace cli_test {
 namespace {
 
 using slab::Input;
-using slabcli::Check;
+using slabdesign::Check;
 
 // Steps that pass, as closed ranges; every other step fails.
 struct Passing {
@@ -39,17 +39,17 @@ TEST(LongestPassingStepTest, FindsTheLargestPassingStepWhateverFailsBelowIt) {
       }
       return false;
     };
-    EXPECT_EQ(slabcli::LongestPassingStep(3000, passes), c.expected);
+    EXPECT_EQ(slabdesign::LongestPassingStep(3000, passes), c.expected);
   }
 }
 
 TEST(SpanTextTest, WritesHundredthsAsTyped) {
   const slab::DecimalSeparator point, comma(",");
-  EXPECT_EQ(slabcli::SpanText(1, point), "0.01");
-  EXPECT_EQ(slabcli::SpanText(10, point), "0.10");
-  EXPECT_EQ(slabcli::SpanText(345, point), "3.45");
-  EXPECT_EQ(slabcli::SpanText(360, comma), "3,60");
-  EXPECT_EQ(slabcli::SpanText(3000, point), "30.00");
+  EXPECT_EQ(slabdesign::SpanText(1, point), "0.01");
+  EXPECT_EQ(slabdesign::SpanText(10, point), "0.10");
+  EXPECT_EQ(slabdesign::SpanText(345, point), "3.45");
+  EXPECT_EQ(slabdesign::SpanText(360, comma), "3,60");
+  EXPECT_EQ(slabdesign::SpanText(3000, point), "30.00");
 }
 
 struct Governed {
@@ -99,24 +99,24 @@ class GoverningCheckTest : public ::testing::TestWithParam<Governed> {};
 // has stars; just beyond it the first starred verdict is the governing one.
 TEST_P(GoverningCheckTest, LongestSpanAndTheCheckBeyondItAgreeWithTheReport) {
   const Governed& g = GetParam();
-  const slabcli::SpanResult r = slabcli::LongestSpan(g.texts, slab::DecimalSeparator());
+  const slabdesign::SpanResult r = slabdesign::LongestSpan(g.texts, slab::DecimalSeparator());
   ASSERT_EQ(r.longest ? r.longest->hundredths : 0, g.longest);
   const slab::DecimalSeparator sep;
   slab::BoxTexts texts = g.texts;
   if (g.longest > 0) {
-    texts[slab::Index(Input::L)] = slabcli::SpanText(g.longest, sep);
+    texts[slab::Index(Input::L)] = slabdesign::SpanText(g.longest, sep);
     EXPECT_EQ(FirstStarredVerdict(ReportLines(texts)), "");
   }
   if (!g.check) {
-    EXPECT_EQ(slabcli::GoverningKind(r), slabcli::Governing::SearchLimit);
-    EXPECT_EQ(slabcli::GoverningKey(r), "search_limit");
+    EXPECT_EQ(slabdesign::GoverningKind(r), slabdesign::Governing::SearchLimit);
+    EXPECT_EQ(slabdesign::GoverningKey(r), "search_limit");
     EXPECT_FALSE(r.beyond);
     return;
   }
   ASSERT_TRUE(r.beyond);
   EXPECT_EQ(r.beyond->hundredths, g.longest + 1);
-  EXPECT_EQ(slabcli::GoverningKey(r), slabcli::CheckKey(*g.check));
-  texts[slab::Index(Input::L)] = slabcli::SpanText(g.longest + 1, sep);
+  EXPECT_EQ(slabdesign::GoverningKey(r), slabdesign::CheckKey(*g.check));
+  texts[slab::Index(Input::L)] = slabdesign::SpanText(g.longest + 1, sep);
   const std::string starred = FirstStarredVerdict(ReportLines(texts));
   EXPECT_NE(starred.find(kVerdictLines[static_cast<std::size_t>(*g.check)].fail), std::string::npos) << starred;
 }
@@ -125,26 +125,26 @@ INSTANTIATE_TEST_SUITE_P(Slabs, GoverningCheckTest, ::testing::ValuesIn(kGoverne
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LongestSpanTest, SecondTypeSectionIsNoFailure) {
-  const slabcli::SpanResult r = slabcli::LongestSpan(
+  const slabdesign::SpanResult r = slabdesign::LongestSpan(
       WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}}), slab::DecimalSeparator());
   ASSERT_TRUE(r.longest);
-  EXPECT_EQ(slabcli::SectionTypeKey(*r.longest->results), "second");
+  EXPECT_EQ(slabdesign::SectionTypeKey(*r.longest->results), "second");
 }
 
 TEST(LongestSpanTest, ACalculationThatStopsBeyondTheSpanGoverns) {
   // Loads so large that the construction-stage deflection leaves the double
   // range from 4.75 m on; every check passes below.
-  const slabcli::SpanResult r = slabcli::LongestSpan(
+  const slabdesign::SpanResult r = slabdesign::LongestSpan(
       WorkedExample({{Input::fa, "-10"}, {Input::CONS, "-1e306"}, {Input::SDL, "-1e306"}, {Input::LIVE, "-1e306"}}),
       slab::DecimalSeparator());
   ASSERT_TRUE(r.longest);
   EXPECT_EQ(r.longest->hundredths, 474);
-  EXPECT_EQ(slabcli::GoverningKey(r), "calculation_error");
+  EXPECT_EQ(slabdesign::GoverningKey(r), "calculation_error");
   EXPECT_EQ(r.beyond->error, "Floating point overflow.");
 }
 
 TEST(LongestSpanTest, CommaSeparatorFeedsTheSpanAsTyped) {
-  const slabcli::SpanResult r = slabcli::LongestSpan(
+  const slabdesign::SpanResult r = slabdesign::LongestSpan(
       WorkedExample(
           {{Input::TK, "1,2"}, {Input::SDL, "1,5"}, {Input::CONS, "1,5"}, {Input::LIVE, "2,5"}, {Input::fc, "11,9"}}),
       slab::DecimalSeparator(","));
@@ -168,16 +168,16 @@ TEST(SpanEvaluatorTest, ShortcutMatchesTheFullCalculationOnEveryGridSpan) {
   const slab::DecimalSeparator sep;
   for (const auto& [name, texts] : slabs) {
     SCOPED_TRACE(name);
-    const slabcli::SpanEvaluator evaluator(texts, sep);
+    const slabdesign::SpanEvaluator evaluator(texts, sep);
     int longest_full = 0;
-    for (int step = slabcli::kShortestSpan; step <= slabcli::kLongestSpan; ++step) {
-      const slabcli::SpanStep full = evaluator.Full(step), quick = evaluator.Quick(step);
+    for (int step = slabdesign::kShortestSpan; step <= slabdesign::kLongestSpan; ++step) {
+      const slabdesign::SpanStep full = evaluator.Full(step), quick = evaluator.Quick(step);
       ASSERT_EQ(quick.results.has_value(), full.results.has_value()) << "at step " << step;
       ASSERT_EQ(quick.error, full.error) << "at step " << step;
       ASSERT_TRUE(quick.verdicts == full.verdicts) << "at step " << step;
       if (full.Passes()) longest_full = step;
     }
-    const slabcli::SpanResult r = slabcli::LongestSpan(texts, sep);
+    const slabdesign::SpanResult r = slabdesign::LongestSpan(texts, sep);
     EXPECT_EQ(r.longest ? r.longest->hundredths : 0, longest_full);
   }
 }

@@ -1,6 +1,6 @@
-#include "cli/slab_verdicts.h"
+#include "slab_design/verdicts.h"
 
-namespace slabcli {
+namespace slabdesign {
 namespace {
 
 struct CheckNames {
@@ -72,4 +72,4 @@ std::string_view VerdictText(Verdict v) {
   return "";
 }
 
-}  // namespace slabcli
+}  // namespace slabdesign

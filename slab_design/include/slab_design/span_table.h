@@ -2,12 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/span_search.h"
-#include "cli/vary_option.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
+#include "slab_design/span_search.h"
 
-namespace slabcli {
+namespace slabdesign {
+
+// One input and the texts it takes in turn, the rows of a span table.
+struct VariedInput {
+  slab::Input input = slab::Input::LIVE;
+  std::vector<std::string> values;
+};
 
 // The inputs of one deck model, its six deck boxes filled.
 struct ModelSlab {
@@ -23,7 +28,7 @@ struct SpanTableRow {
 
 // The longest span of every model at every value of the varied input, model
 // by model in the given order.
-std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, const VaryOption& vary,
+std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, const VariedInput& vary,
                                          const slab::DecimalSeparator& sep);
 
-}  // namespace slabcli
+}  // namespace slabdesign

@@ -6,7 +6,7 @@
 
 #include "slab_calc/calculate_slab.h"
 
-namespace slabcli {
+namespace slabdesign {
 
 // The report's verdicts, in the order the report writes them.
 enum class Check {
@@ -52,4 +52,4 @@ std::string_view CheckNameEn(Check c);
 // "pass", "fail", or "" where the report writes no verdict.
 std::string_view VerdictText(Verdict v);
 
-}  // namespace slabcli
+}  // namespace slabdesign

@@ -3,9 +3,9 @@
 
 #include "slab_calc/report.h"
 
-namespace slabcli {
+namespace slabdesign {
 
-// A report area nobody reads: for the commands that want only the verdicts
+// A report area nobody reads: for the callers that want only the verdicts
 // and figures of many calculations.
 class NullReport final : public slab::Report {
  public:
@@ -13,4 +13,4 @@ class NullReport final : public slab::Report {
   void AddReportLine(std::string_view) override {}
 };
 
-}  // namespace slabcli
+}  // namespace slabdesign

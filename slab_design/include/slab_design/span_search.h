@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/slab_verdicts.h"
-#include "slab_calc/calculate_slab.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
+#include "slab_design/slab_outcome.h"
 
-namespace slabcli {
+namespace slabdesign {
 
 // The spans searched, in hundredths of a metre: every 0.01 m from 0.01 m to
 // 30.00 m, the range of an engineer's slabs.
@@ -21,13 +20,8 @@ inline constexpr int kLongestSpan = 3000;
 std::string SpanText(int hundredths, const slab::DecimalSeparator& sep);
 
 // One span of the grid, calculated and judged.
-struct SpanStep {
+struct SpanStep : SlabOutcome {
   int hundredths = 0;
-  std::optional<slab::SlabResults> results;  // empty when the calculation stopped
-  std::string error;                         // then the error box's text
-  Verdicts verdicts;
-
-  bool Passes() const { return results && verdicts.AllPass(); }
 };
 
 // Calculates the slab of `texts` (whose L is ignored) at any span of the grid.
@@ -79,4 +73,4 @@ std::string_view GoverningKey(const SpanResult& r);
 std::string_view GoverningNameZh(const SpanResult& r);
 std::string_view GoverningNameEn(const SpanResult& r);
 
-}  // namespace slabcli
+}  // namespace slabdesign

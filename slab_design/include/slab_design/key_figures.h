@@ -7,7 +7,7 @@
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/decimal_separator.h"
 
-namespace slabcli {
+namespace slabdesign {
 
 // The figures the verdicts compare, for tables and summaries.
 enum class Figure {
@@ -42,4 +42,4 @@ std::array<std::string, kFigureCount> FormatKeyFigures(const slab::SlabResults& 
 // "first" or "second": the section type the capacity is worked out for.
 std::string_view SectionTypeKey(const slab::SlabResults& r);
 
-}  // namespace slabcli
+}  // namespace slabdesign

@@ -1,8 +1,8 @@
-#include "cli/key_figures.h"
+#include "slab_design/key_figures.h"
 
 #include "slab_calc/format_report_line.h"
 
-namespace slabcli {
+namespace slabdesign {
 
 // The directives are those of the report lines that print the figures.
 const std::array<FigureInfo, kFigureCount> kFigures = {{
@@ -66,4 +66,4 @@ std::array<std::string, kFigureCount> FormatKeyFigures(const slab::SlabResults& 
 
 std::string_view SectionTypeKey(const slab::SlabResults& r) { return r.strength.FirstType() ? "first" : "second"; }
 
-}  // namespace slabcli
+}  // namespace slabdesign

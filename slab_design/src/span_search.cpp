@@ -1,27 +1,18 @@
-#include "cli/span_search.h"
+#include "slab_design/span_search.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "cli/null_report.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
 
-namespace slabcli {
+namespace slabdesign {
 namespace {
 
-SpanStep Judged(int hundredths, slab::SlabResults results) {
+SpanStep AtSpan(int hundredths, SlabOutcome outcome) {
   SpanStep step;
+  static_cast<SlabOutcome&>(step) = std::move(outcome);
   step.hundredths = hundredths;
-  step.verdicts = JudgeSlab(results);
-  step.results = std::move(results);
-  return step;
-}
-
-SpanStep Stopped(int hundredths, const slab::SlabError& e) {
-  SpanStep step;
-  step.hundredths = hundredths;
-  step.error = slab::ErrorBoxText(e.what());
   return step;
 }
 
@@ -57,12 +48,7 @@ SpanEvaluator::SpanEvaluator(slab::BoxTexts texts, slab::DecimalSeparator sep)
 SpanStep SpanEvaluator::Full(int hundredths) const {
   slab::BoxTexts texts = texts_;
   texts[slab::Index(slab::Input::L)] = SpanText(hundredths, sep_);
-  NullReport report;
-  try {
-    return Judged(hundredths, slab::CalculateSlab(texts, report, sep_));
-  } catch (const slab::SlabError& e) {
-    return Stopped(hundredths, e);
-  }
+  return AtSpan(hundredths, EvaluateSlab(texts, sep_));
 }
 
 SpanStep SpanEvaluator::Quick(int hundredths) const {
@@ -78,9 +64,9 @@ SpanStep SpanEvaluator::Quick(int hundredths) const {
     r.strength = slab::FormUseStageStrength(r.input, r.section);
     r.deflection = slab::FormUseStageDeflection(r.input, r.section, r.strength);
   } catch (const slab::SlabError& e) {
-    return Stopped(hundredths, e);
+    return AtSpan(hundredths, Stopped(e));
   }
-  return Judged(hundredths, std::move(r));
+  return AtSpan(hundredths, Judged(std::move(r)));
 }
 
 int LongestPassingStep(int last, const std::function<bool(int)>& passes) {
@@ -141,4 +127,4 @@ std::string_view GoverningNameEn(const SpanResult& r) {
   return CheckNameEn(*r.beyond->verdicts.FirstFailure());
 }
 
-}  // namespace slabcli
+}  // namespace slabdesign

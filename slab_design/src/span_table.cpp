@@ -1,8 +1,8 @@
-#include "cli/span_table.h"
+#include "slab_design/span_table.h"
 
-namespace slabcli {
+namespace slabdesign {
 
-std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, const VaryOption& vary,
+std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, const VariedInput& vary,
                                          const slab::DecimalSeparator& sep) {
   std::vector<SpanTableRow> rows;
   rows.reserve(models.size() * vary.values.size());
@@ -16,4 +16,4 @@ std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, c
   return rows;
 }
 
-}  // namespace slabcli
+}  // namespace slabdesign
