@@ -15,7 +15,7 @@ constexpr double kTextSize = 7.5;
 constexpr double kLeft = 36, kRight = 140, kTop = 16, kBottom = 30;
 
 // One colour per check, in report order.
-constexpr std::array<Colour, slabcli::kCheckCount> kSeriesColours = {{
+constexpr std::array<Colour, slabdesign::kCheckCount> kSeriesColours = {{
     {31, 119, 180}, {255, 127, 14}, {44, 160, 44}, {148, 103, 189}, {140, 86, 75}, {227, 119, 194}, {23, 190, 207}}};
 
 struct Frame {
@@ -107,7 +107,7 @@ void AddCurrentSpan(Drawing& d, const Frame& f, const SpanChart& chart, std::str
   AddLine(d, f(L, 0), f(L, f.y_max), {kMarker, 0.8, true});
   d.labels.push_back({{f(L, 0).x + 2, f.top + kTextSize + 1}, "L=" + std::string(typed) + " m", kTextSize,
                       Anchor::Start, kMarker});
-  for (std::size_t c = 0; c < slabcli::kCheckCount; ++c) {
+  for (std::size_t c = 0; c < slabdesign::kCheckCount; ++c) {
     if (!chart.current[c] || *chart.current[c] > f.y_max) continue;
     const Point p = f(L, *chart.current[c]);
     d.paths.push_back({{{p.x - 1.8, p.y - 1.8}, {p.x + 1.8, p.y - 1.8}, {p.x + 1.8, p.y + 1.8}, {p.x - 1.8, p.y + 1.8}},
@@ -116,10 +116,10 @@ void AddCurrentSpan(Drawing& d, const Frame& f, const SpanChart& chart, std::str
 }
 
 void AddLegend(Drawing& d, const Frame& f) {
-  for (std::size_t c = 0; c < slabcli::kCheckCount; ++c) {
+  for (std::size_t c = 0; c < slabdesign::kCheckCount; ++c) {
     const double y = f.top + 8 + static_cast<double>(c) * 13;
     AddLine(d, {f.right + 10, y - 2.5}, {f.right + 24, y - 2.5}, {kSeriesColours[c], 1.4, false});
-    d.labels.push_back({{f.right + 28, y}, std::string(slabcli::CheckNameZh(slabcli::kChecks[c])), kTextSize,
+    d.labels.push_back({{f.right + 28, y}, std::string(slabdesign::CheckNameZh(slabdesign::kChecks[c])), kTextSize,
                         Anchor::Start, kInk});
   }
 }
@@ -136,7 +136,7 @@ Drawing ChartDrawing(const SpanChart& chart, std::string_view typed_span, double
                 chart.last_hundredths / 100.0,
                 RatioCeiling(chart)};
   AddGrid(d, f);
-  for (std::size_t c = 0; c < slabcli::kCheckCount; ++c) AddSeries(d, f, chart, c);
+  for (std::size_t c = 0; c < slabdesign::kCheckCount; ++c) AddSeries(d, f, chart, c);
   AddCurrentSpan(d, f, chart, typed_span);
   AddLegend(d, f);
   return d;

@@ -118,7 +118,7 @@ void Summary(std::string& out, const Sheet& s) {
     Element(out, "td", Side(r.acting_label, r.acting, r.unit));
     Element(out, "td", Side(r.limit_label, r.limit, r.unit));
     Element(out, "td", r.ratio_text);
-    Element(out, "td", r.verdict_text, r.verdict == slabcli::Verdict::Fail ? "fail" : "verdict");
+    Element(out, "td", r.verdict_text, r.verdict == slabdesign::Verdict::Fail ? "fail" : "verdict");
     out += "</tr>\n";
   }
   out += "</tbody>\n</table>\n";

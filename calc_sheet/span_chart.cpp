@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc_sheet/verdict_summary.h"
-#include "cli/span_search.h"
+#include "slab_design/span_search.h"
 
 namespace sheet {
 namespace {
@@ -18,7 +18,7 @@ int GridStep(int first, int last) {
   return 20;
 }
 
-int ChartEnd(const slabcli::SpanResult& search) {
+int ChartEnd(const slabdesign::SpanResult& search) {
   if (!search.longest) return kChartShortestEnd;
   const int longest = search.longest->hundredths;
   return std::max(kChartShortestEnd, (longest * 6 + 4) / 5);
@@ -32,8 +32,8 @@ std::optional<int> GridSpan(double span) {
   return static_cast<int>(whole);
 }
 
-ChartPoint PointAt(const slabcli::SpanEvaluator& evaluator, int hundredths) {
-  const slabcli::SpanStep step = evaluator.Quick(hundredths);
+ChartPoint PointAt(const slabdesign::SpanEvaluator& evaluator, int hundredths) {
+  const slabdesign::SpanStep step = evaluator.Quick(hundredths);
   ChartPoint p{hundredths, {}};
   if (step.results) p.ratios = RatiosOf(*step.results);
   return p;
@@ -43,20 +43,20 @@ ChartPoint PointAt(const slabcli::SpanEvaluator& evaluator, int hundredths) {
 
 CheckRatios RatiosOf(const slab::SlabResults& r) {
   CheckRatios ratios;
-  for (const slabcli::Check check : slabcli::kChecks) ratios[static_cast<std::size_t>(check)] = CheckRatio(r, check);
+  for (const slabdesign::Check check : slabdesign::kChecks) ratios[static_cast<std::size_t>(check)] = CheckRatio(r, check);
   return ratios;
 }
 
 SpanChart MakeSpanChart(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep,
                         const slab::SlabResults& results) {
-  const slabcli::SpanResult search = slabcli::LongestSpan(texts, sep);
+  const slabdesign::SpanResult search = slabdesign::LongestSpan(texts, sep);
   SpanChart chart;
   chart.first_hundredths = kChartFirstSpan;
   chart.last_hundredths = ChartEnd(search);
   chart.current_span = results.input.L;
   chart.current = RatiosOf(results);
-  if (search.longest) chart.longest_text = slabcli::SpanText(search.longest->hundredths, sep);
-  chart.governing = slabcli::GoverningNameZh(search);
+  if (search.longest) chart.longest_text = slabdesign::SpanText(search.longest->hundredths, sep);
+  chart.governing = slabdesign::GoverningNameZh(search);
 
   std::vector<int> spans;
   const int step = GridStep(chart.first_hundredths, chart.last_hundredths);
@@ -67,7 +67,7 @@ SpanChart MakeSpanChart(const slab::BoxTexts& texts, const slab::DecimalSeparato
       !std::binary_search(spans.begin(), spans.end(), *typed)) {
     spans.insert(std::lower_bound(spans.begin(), spans.end(), *typed), *typed);
   }
-  const slabcli::SpanEvaluator evaluator(texts, sep);
+  const slabdesign::SpanEvaluator evaluator(texts, sep);
   for (const int h : spans) chart.points.push_back(PointAt(evaluator, h));
   return chart;
 }

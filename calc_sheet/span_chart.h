@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/slab_verdicts.h"
+#include "slab_design/verdicts.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
 
 namespace sheet {
 
-using CheckRatios = std::array<std::optional<double>, slabcli::kCheckCount>;
+using CheckRatios = std::array<std::optional<double>, slabdesign::kCheckCount>;
 
 // The ratios of all checks at one span of the grid; all empty where the
 // calculation stops.

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "cli/key_figures.h"
+#include "slab_design/key_figures.h"
 #include "slab_calc/format_report_line.h"
 
 namespace sheet {
 namespace {
 
-using slabcli::Check;
-using slabcli::Figure;
+using slabdesign::Check;
+using slabdesign::Figure;
 
 // What each check compares, by the report's own figures; the use-stage
 // strengths are inputs the report prints only rounded to whole numbers, so
@@ -22,7 +22,7 @@ struct CheckTerms {
   const char* unit;
 };
 
-constexpr std::array<CheckTerms, slabcli::kCheckCount> kTerms = {{
+constexpr std::array<CheckTerms, slabdesign::kCheckCount> kTerms = {{
     {Figure::ConstructionM, Figure::ConstructionFWsc, "M", "fWsc", "kNm"},
     {Figure::ConstructionM, Figure::ConstructionFWst, "M", "fWst", "kNm"},
     {Figure::ConstructionV, Figure::ConstructionVlim, "v", "[v]", "mm"},
@@ -48,19 +48,19 @@ std::optional<double> Quotient(double acting, double limit) {
   return q;
 }
 
-const char* VerdictWords(slabcli::Verdict v) {
+const char* VerdictWords(slabdesign::Verdict v) {
   switch (v) {
-    case slabcli::Verdict::Pass:
+    case slabdesign::Verdict::Pass:
       return kPassText;
-    case slabcli::Verdict::Fail:
+    case slabdesign::Verdict::Fail:
       return kFailText;
-    case slabcli::Verdict::None:
+    case slabdesign::Verdict::None:
       break;
   }
   return kNoVerdictText;
 }
 
-std::string JoinNames(const std::vector<SummaryRow>& rows, slabcli::Verdict which) {
+std::string JoinNames(const std::vector<SummaryRow>& rows, slabdesign::Verdict which) {
   std::string names;
   for (const SummaryRow& row : rows) {
     if (row.verdict != which) continue;
@@ -96,14 +96,14 @@ std::optional<double> CheckRatio(const slab::SlabResults& r, Check check) {
 }
 
 std::vector<SummaryRow> SummarizeVerdicts(const slab::SlabResults& r, const slab::DecimalSeparator& sep) {
-  const auto figures = slabcli::FormatKeyFigures(r, sep);
-  const slabcli::Verdicts verdicts = slabcli::JudgeSlab(r);
+  const auto figures = slabdesign::FormatKeyFigures(r, sep);
+  const slabdesign::Verdicts verdicts = slabdesign::JudgeSlab(r);
   std::vector<SummaryRow> rows;
-  for (const Check check : slabcli::kChecks) {
+  for (const Check check : slabdesign::kChecks) {
     const CheckTerms& t = kTerms[static_cast<std::size_t>(check)];
     SummaryRow row;
     row.check = check;
-    row.name = slabcli::CheckNameZh(check);
+    row.name = slabdesign::CheckNameZh(check);
     row.acting_label = t.acting_label;
     row.acting = figures[FigureIndex(t.acting)];
     row.limit_label = t.limit_label;
@@ -126,9 +126,9 @@ std::vector<SummaryRow> SummarizeVerdicts(const slab::SlabResults& r, const slab
 }
 
 OverallVerdict Overall(const std::vector<SummaryRow>& rows) {
-  const std::string failing = JoinNames(rows, slabcli::Verdict::Fail);
+  const std::string failing = JoinNames(rows, slabdesign::Verdict::Fail);
   if (!failing.empty()) return {false, "结论：不满足设计要求★★★（" + failing + "）"};
-  const std::string open = JoinNames(rows, slabcli::Verdict::None);
+  const std::string open = JoinNames(rows, slabdesign::Verdict::None);
   if (!open.empty()) return {true, "结论：无不满足项；" + open + "两值相等，报告未下结论"};
   return {true, "结论：各项验算均满足设计要求"};
 }

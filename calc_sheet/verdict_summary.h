@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/slab_verdicts.h"
+#include "slab_design/verdicts.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/decimal_separator.h"
 
@@ -12,7 +12,7 @@ namespace sheet {
 // One verdict of the report: what acts, what resists, their ratio and the
 // verdict the report writes.
 struct SummaryRow {
-  slabcli::Check check;
+  slabdesign::Check check;
   std::string name;          // "施工阶段挠度"
   std::string acting_label;  // "M", "v", "s1"
   std::string acting;        // printed as the report prints it
@@ -21,7 +21,7 @@ struct SummaryRow {
   std::string unit;
   std::optional<double> ratio;  // acting / limit, from the stored doubles
   std::string ratio_text;       // "0.575", "—" where there is no ratio
-  slabcli::Verdict verdict = slabcli::Verdict::None;
+  slabdesign::Verdict verdict = slabdesign::Verdict::None;
   std::string verdict_text;  // 满足, 不满足, or that the report gives none
 };
 
@@ -37,7 +37,7 @@ inline constexpr const char* kNoRatioText = "—";
 
 // acting / resistance of one check; empty when the resistance is zero or
 // missing, or the quotient is beyond the double range.
-std::optional<double> CheckRatio(const slab::SlabResults& r, slabcli::Check check);
+std::optional<double> CheckRatio(const slab::SlabResults& r, slabdesign::Check check);
 
 // The seven rows in report order.
 std::vector<SummaryRow> SummarizeVerdicts(const slab::SlabResults& r, const slab::DecimalSeparator& sep);

@@ -123,7 +123,7 @@ void Summary(PageFlow& f, const Sheet& s) {
   Heading(f, kSummaryHeading, 40);
   Row(f, columns, Titles(kSummaryColumns));
   for (const SummaryRow& r : s.summary) {
-    const Colour verdict = r.verdict == slabcli::Verdict::Fail ? kFailColour : Colour{};
+    const Colour verdict = r.verdict == slabdesign::Verdict::Fail ? kFailColour : Colour{};
     Row(f, columns,
         {{r.name}, {Side(r.acting_label, r.acting, r.unit)}, {Side(r.limit_label, r.limit, r.unit)}, {r.ratio_text},
          {r.verdict_text, Face::Sans, verdict}});

@@ -19,8 +19,8 @@ using slab::testing::ExactText;
 using slab::testing::Prepare;
 using slab::testing::With;
 using slab::testing::WorkedExampleTexts;
-using slabcli::Check;
-using slabcli::Verdict;
+using slabdesign::Check;
+using slabdesign::Verdict;
 
 // Where the report prints the two sides of a check and how it words its
 // verdicts. A side is the text after `prefix` up to the next blank, on the
