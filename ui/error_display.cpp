@@ -1,10 +1,6 @@
 #include "ui/error_display.h"
 
 #include <QMessageBox>
-#include <exception>
-
-#include "slab_calc/slab_error.h"
-#include "ui/application_texts.h"
 
 namespace slabui {
 namespace {
@@ -22,11 +18,6 @@ ErrorBoxFunction& CurrentBox() {
   return show;
 }
 
-void ShowError(const char* message) {
-  const std::string text = slab::ErrorBoxText(message);
-  CurrentBox()(ApplicationTitle(), QString::fromStdString(text));
-}
-
 }  // namespace
 
 ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
@@ -35,14 +26,6 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
   return previous;
 }
 
-void RunHandler(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::bad_alloc&) {
-    ShowError("Out of memory");
-  } catch (const std::exception& e) {
-    ShowError(e.what());
-  }
-}
+void ShowError(const QString& caption, const QString& text) { CurrentBox()(caption, text); }
 
 }  // namespace slabui

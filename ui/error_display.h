@@ -12,9 +12,7 @@ using ErrorBoxFunction = std::function<void(const QString& caption, const QStrin
 // Returns the previous function, so a test can put it back.
 ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show);
 
-// Runs one event handler to completion. Whatever it throws ends the handler
-// at that point and is shown in the error box; nothing crosses the event
-// loop, and what the handler changed before the failure stays changed.
-void RunHandler(const std::function<void()>& handler);
+// The error box the window's behaviour asks for, through the function set.
+void ShowError(const QString& caption, const QString& text);
 
 }  // namespace slabui

@@ -3,22 +3,26 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QShowEvent>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QUrl>
 
-#include "deck_catalogue/display_name.h"
-#include "slab_calc/calculate_slab.h"
+#include "slab_form/form_layout.h"
 #include "ui/application_texts.h"
 #include "ui/error_display.h"
-#include "ui/form_layout.h"
 #include "ui/jpeg_image.h"
 #include "ui/locale_separator.h"
 
 namespace slabui {
+
+// The layout's names read as they would in the window's own code.
+using namespace slabform;
+
 namespace {
 
-constexpr QSize kClientSize(1041, 569);
-constexpr QPoint kWindowPosition(165, 113);
+QRect ToQRect(Rect r) { return {r.left, r.top, r.width, r.height}; }
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 template <class T>
 T* Named(T* widget, const char* name) {
@@ -26,11 +30,11 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
-QFrame* LoweredPanel(QWidget* parent, const char* name, QRect geometry, int bevels) {
+QFrame* LoweredPanel(QWidget* parent, const char* name, Rect geometry, int bevels) {
   auto* panel = Named(new QFrame(parent), name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(bevels);
-  panel->setGeometry(geometry);
+  panel->setGeometry(ToQRect(geometry));
   return panel;
 }
 
@@ -39,79 +43,76 @@ class FixedHeightRows final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), 16};
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kModelListItemHeight};
   }
 };
 
 }  // namespace
 
-TForm203::TForm203(deck::DeckCatalogue& catalogue, slab::DecimalSeparator& separator, QWidget* parent)
+TForm203::TForm203(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      catalogue_(catalogue),
-      separator_(separator) {
+      form_(*this, catalogue, separator) {
   setObjectName(QStringLiteral("Form203"));
   setWindowTitle(WindowCaption());
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
+  QFont font(Utf8(kFontFamily));
+  font.setPixelSize(kFontPixelHeight);
   setFont(font);
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
-  setFixedSize(kClientSize);
-  move(kWindowPosition);
+  setFixedSize(kClientSize.width, kClientSize.height);
+  move(kWindowPosition.left, kWindowPosition.top);
 
   CreateControls();
-  report_ = std::make_unique<MemoReport>(*Memo1);
   SetTabOrder();
   ConnectHandlers();
-  Memo1->setFocus();
-  FormCreate();
+  form_.Created();
 }
 
 void TForm203::CreateControls() {
   Memo1 = Named(new QPlainTextEdit(this), "Memo1");
-  Memo1->setGeometry(543, 17, 482, 504);
+  Memo1->setGeometry(ToQRect(kReportArea));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
 
-  Button1 = Named(new QPushButton(QStringLiteral("计算"), this), "Button1");
-  Button1->setGeometry(944, 530, 81, 27);
+  Button1 = Named(new QPushButton(Utf8(kCalculateText), this), "Button1");
+  Button1->setGeometry(ToQRect(kCalculateButton));
   Button1->setAutoDefault(false);
 
-  Panel1 = LoweredPanel(this, "Panel1", {9, 15, 527, 175}, 1);
+  Panel1 = LoweredPanel(this, "Panel1", kSectionPanel, 1);
   Image1 = Named(new QLabel(Panel1), "Image1");
-  Image1->setGeometry(0, 0, 526, 172);
+  Image1->setGeometry(ToQRect(kSectionPicture));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/section.jpg"))));
 
   CreateInputBoxes();
   CreateCatalogueControls();
 
-  Panel2 = LoweredPanel(this, "Panel2", {8, 200, 187, 50}, 2);
+  Panel2 = LoweredPanel(this, "Panel2", kBannerPanel, 2);
   Image2 = Named(new ClickableImage(Panel2), "Image2");
-  Image2->setGeometry(2, 2, 183, 46);
+  Image2->setGeometry(ToQRect(kBannerPicture));
   Image2->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/banner.jpg"))));
 }
 
 void TForm203::CreateInputBoxes() {
-  GroupBox1 = Named(new QGroupBox(QStringLiteral("截面参数"), this), "GroupBox1");
-  GroupBox1->setGeometry(9, 254, 259, 235);
-  GroupBox2 = Named(new QGroupBox(QStringLiteral("荷载与材料"), this), "GroupBox2");
-  GroupBox2->setGeometry(276, 198, 259, 182);
+  GroupBox1 = Named(new QGroupBox(Utf8(kSectionGroupText), this), "GroupBox1");
+  GroupBox1->setGeometry(ToQRect(kSectionGroup));
+  GroupBox2 = Named(new QGroupBox(Utf8(kLoadGroupText), this), "GroupBox2");
+  GroupBox2->setGeometry(ToQRect(kLoadGroup));
   std::array<QLabel*, slab::kInputCount> labels{};
   for (const InputBoxLayout& box : kInputBoxes) {
     QGroupBox* group = box.group == 1 ? GroupBox1 : GroupBox2;
     const QString number = QString::number(slab::Index(box.input) + 1);
-    auto* label = new QLabel(QString::fromUtf8(box.label_text), group);
+    auto* label = new QLabel(Utf8(box.label_text), group);
     label->setObjectName(QStringLiteral("Label") + number);
-    label->setGeometry(box.label);
+    label->setGeometry(ToQRect(box.label));
     auto* edit = new QLineEdit(QString::fromStdString(slab::kDesignTimeTexts[slab::Index(box.input)]), group);
     edit->setObjectName(QStringLiteral("Edit") + number);
-    edit->setGeometry(box.edit);
+    edit->setGeometry(ToQRect(box.edit));
     labels[slab::Index(box.input)] = label;
     boxes_[slab::Index(box.input)] = edit;
   }
@@ -124,17 +125,17 @@ void TForm203::CreateInputBoxes() {
 }
 
 void TForm203::CreateCatalogueControls() {
-  GroupBox3 = Named(new QGroupBox(QStringLiteral("压型钢板数据库"), this), "GroupBox3");
-  GroupBox3->setGeometry(276, 388, 259, 101);
-  Label16 = Named(new QLabel(QStringLiteral("型号"), GroupBox3), "Label16");
-  Label16->setGeometry(26, 34, 24, 14);
+  GroupBox3 = Named(new QGroupBox(Utf8(kCatalogueGroupText), this), "GroupBox3");
+  GroupBox3->setGeometry(ToQRect(kCatalogueGroup));
+  Label16 = Named(new QLabel(Utf8(kModelLabelText), GroupBox3), "Label16");
+  Label16->setGeometry(ToQRect(kModelLabel));
   ComboBox1 = Named(new QComboBox(GroupBox3), "ComboBox1");
-  ComboBox1->setGeometry(64, 32, 185, 22);
+  ComboBox1->setGeometry(ToQRect(kModelList));
   ComboBox1->setEditable(false);
-  ComboBox1->setMaxVisibleItems(8);
+  ComboBox1->setMaxVisibleItems(kModelListVisibleItems);
   ComboBox1->setItemDelegate(new FixedHeightRows(ComboBox1));
-  Button2 = Named(new QPushButton(QStringLiteral("载入表格"), GroupBox3), "Button2");
-  Button2->setGeometry(168, 64, 75, 25);
+  Button2 = Named(new QPushButton(Utf8(kLoadText), GroupBox3), "Button2");
+  Button2->setGeometry(ToQRect(kLoadButton));
   Button2->setAutoDefault(false);
 }
 
@@ -146,86 +147,56 @@ void TForm203::SetTabOrder() {
 }
 
 void TForm203::ConnectHandlers() {
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { form_.Calculate(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { form_.LoadCatalogue(); });
   // activated comes from the user only; a selection made by the program
   // raises no change.
-  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-  connect(Image2, &ClickableImage::clicked, this, [this] { Image2Click(); });
-}
-
-void TForm203::Handle(const std::function<void()>& handler) {
-  RunHandler([&] {
-    struct FlushOnExit {
-      MemoReport& report;
-      ~FlushOnExit() { report.Flush(); }
-    } flush{*report_};
-    handler();
-  });
-}
-
-void TForm203::Button1Click() {
-  Handle([this] {
-    slab::BoxTexts texts;
-    for (std::size_t i = 0; i < slab::kInputCount; ++i) texts[i] = boxes_[i]->text().toStdString();
-    slab::CalculateSlab(texts, *report_, separator_);
-  });
-}
-
-void TForm203::Button2Click() {
-  Handle([this] { catalogue_.LoadSections(*this, separator_); });
-}
-
-void TForm203::ComboBox1Change() {
-  Handle([this] { catalogue_.ApplySection(*this, separator_); });
-}
-
-void TForm203::FormCreate() { Button2Click(); }
-
-void TForm203::FormShow() { Button2Click(); }
-
-void TForm203::Image2Click() {
-  // Whether a browser opens or not, the window stays as it is.
-  Handle([] { QDesktopServices::openUrl(QUrl(MakerWebAddress())); });
+  connect(ComboBox1, &QComboBox::activated, this, [this] { form_.ApplyPickedModel(); });
+  connect(Image2, &ClickableImage::clicked, this, [this] { form_.OpenMakerPage(); });
 }
 
 void TForm203::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) form_.AboutToShow();
   QWidget::showEvent(event);
 }
 
 void TForm203::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) separator_ = SeparatorOf(QLocale());
+  if (event->type() == QEvent::LocaleChange) form_.RegionalSettingsChanged(SeparatorOf(QLocale()));
   QWidget::changeEvent(event);
 }
 
-void TForm203::ClearModelList() {
-  pending_names_.clear();
-  ComboBox1->clear();
+std::string TForm203::BoxText(slab::Input box) const { return Box(box)->text().toStdString(); }
+
+void TForm203::SetBoxText(slab::Input box, std::string_view text) { Box(box)->setText(Utf8(text)); }
+
+void TForm203::ClearModelList() { ComboBox1->clear(); }
+
+void TForm203::AddModels(const std::vector<std::string>& names) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(names.size()));
+  for (const std::string& name : names) items.append(QString::fromStdString(name));
+  ComboBox1->addItems(items);
 }
 
-void TForm203::AddModel(std::string_view name_bytes) {
-  pending_names_.append(QString::fromStdString(deck::DisplayName(name_bytes)));
+void TForm203::SelectModel(int index) { ComboBox1->setCurrentIndex(index); }
+
+int TForm203::SelectedModel() const { return ComboBox1->currentIndex(); }
+
+void TForm203::ClearReportArea() { Memo1->clear(); }
+
+void TForm203::AppendReportLines(std::string_view lines) {
+  // appendPlainText starts a new row after the existing text, or fills the
+  // first row of an empty box.
+  Memo1->appendPlainText(Utf8(lines));
 }
 
-void TForm203::FlushModelNames() const {
-  if (pending_names_.isEmpty()) return;
-  ComboBox1->addItems(pending_names_);
-  pending_names_.clear();
-}
+void TForm203::FocusReportArea() { Memo1->setFocus(); }
 
-void TForm203::SelectModel(int index) {
-  FlushModelNames();
-  ComboBox1->setCurrentIndex(index);
-}
+void TForm203::ShowErrorBox(std::string_view caption, std::string_view text) { ShowError(Utf8(caption), Utf8(text)); }
 
-int TForm203::SelectedModel() const {
-  FlushModelNames();
-  return ComboBox1->currentIndex();
-}
-
-void TForm203::SetBoxText(slab::Input box, std::string_view text) {
-  Box(box)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void TForm203::OpenMakerPage() {
+  // Whether a browser opens or not, the window stays as it is.
+  QDesktopServices::openUrl(QUrl(MakerWebAddress()));
 }
 
 }  // namespace slabui

@@ -6,37 +6,29 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <memory>
 
-#include "deck_catalogue/catalogue_view.h"
 #include "deck_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
+#include "slab_form/form_view.h"
+#include "slab_form/slab_form.h"
 #include "ui/clickable_image.h"
-#include "ui/memo_report.h"
 
 namespace slabui {
 
-// The one window of the program: fourteen input boxes, the deck-model list
-// with its Load button, the section picture, the maker's banner, the report
-// area and the Calculate button. Controls carry their names as object names.
-class TForm203 final : public QWidget, private deck::CatalogueView {
+// The one window of the program, drawn with Qt: fourteen input boxes, the
+// deck-model list with its Load button, the section picture, the maker's
+// banner, the report area and the Calculate button. Controls carry their
+// names as object names. What the window does is slabform::SlabForm's; this
+// class only places the controls, shows what it is told and passes events on.
+class TForm203 final : public QWidget, private slabform::FormView {
   Q_OBJECT
  public:
-  // The catalogue and the decimal symbol belong to the application and
-  // outlive the window. Creating the window runs FormCreate.
-  TForm203(deck::DeckCatalogue& catalogue, slab::DecimalSeparator& separator, QWidget* parent = nullptr);
-
-  void Button1Click();
-  void Button2Click();
-  void ComboBox1Change();
-  void FormCreate();
-  void Image2Click();
-  void FormShow();
+  // The catalogue belongs to the application and outlives the window.
+  // Creating the window loads the catalogue once; showing it, once more.
+  TForm203(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent = nullptr);
 
   QPlainTextEdit* Memo1;
   QPushButton* Button1;
@@ -69,26 +61,23 @@ class TForm203 final : public QWidget, private deck::CatalogueView {
   void CreateCatalogueControls();
   void SetTabOrder();
   void ConnectHandlers();
-  // Runs a handler through the application's error display, with the report
-  // area brought up to date before any error box appears.
-  void Handle(const std::function<void()>& handler);
   QLineEdit* Box(slab::Input input) const { return boxes_[slab::Index(input)]; }
 
-  // What the catalogue writes in the window.
-  slab::Report& ReportArea() override { return *report_; }
+  // slabform::FormView over the widgets.
+  std::string BoxText(slab::Input box) const override;
+  void SetBoxText(slab::Input box, std::string_view text) override;
   void ClearModelList() override;
-  void AddModel(std::string_view name_bytes) override;
+  void AddModels(const std::vector<std::string>& names) override;
   void SelectModel(int index) override;
   int SelectedModel() const override;
-  void SetBoxText(slab::Input box, std::string_view text) override;
-  void FlushModelNames() const;
+  void ClearReportArea() override;
+  void AppendReportLines(std::string_view lines) override;
+  void FocusReportArea() override;
+  void ShowErrorBox(std::string_view caption, std::string_view text) override;
+  void OpenMakerPage() override;
 
-  deck::DeckCatalogue& catalogue_;
-  slab::DecimalSeparator& separator_;
   std::array<QLineEdit*, slab::kInputCount> boxes_{};
-  std::unique_ptr<MemoReport> report_;
-  // Names gathered during a load, handed to the list in one call.
-  mutable QStringList pending_names_;
+  slabform::SlabForm form_;
 };
 
 }  // namespace slabui
