@@ -68,6 +68,7 @@ TForm203::TForm203(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator&
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
+  documents_ = new ReportAreaDocuments(this, Memo1, *this, catalogue, form_);
   form_.Created();
 }
 
