@@ -13,10 +13,11 @@ std::string SheetDate(const char* source_date_epoch, std::time_t now) {
     const auto parsed = std::from_chars(source_date_epoch, end, seconds);
     if (parsed.ec == std::errc() && parsed.ptr == end && seconds >= 0) when = static_cast<std::time_t>(seconds);
   }
-  std::tm utc{};
-  gmtime_r(&when, &utc);
+  // One thread asks; std::gmtime also builds with MinGW, where gmtime_r may not.
+  const std::tm* utc = std::gmtime(&when);
+  if (!utc) return "";
   char text[16];
-  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &utc));
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", utc));
 }
 
 }  // namespace sheet

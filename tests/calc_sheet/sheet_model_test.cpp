@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc_sheet/sheet.h"
+#include "calc_sheet/sheet_date.h"
 #include "slab_calc/slab_error.h"
 #include "sheet_files.h"
 
@@ -227,3 +228,15 @@ TEST(SheetModelTest, InputsKeepTheTypedTextsAndTheWindowsLabels) {
 
 }  // namespace
 }  // namespace sheet
+
+namespace {
+
+TEST(SheetDateTest, FollowsSourceDateEpochWhenItIsAWholeNumber) {
+  const std::time_t now = 1767312000 + 86400 * 3;  // 2026-01-05
+  EXPECT_EQ(sheet::SheetDate("1767312000", now), "2026-01-02");
+  EXPECT_EQ(sheet::SheetDate("1767398399", now), "2026-01-02");  // its last second
+  for (const char* ignored : {"", "12x", "-5", " 1"}) EXPECT_EQ(sheet::SheetDate(ignored, now), "2026-01-05") << ignored;
+  EXPECT_EQ(sheet::SheetDate(nullptr, now), "2026-01-05");
+}
+
+}  // namespace

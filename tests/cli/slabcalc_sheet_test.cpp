@@ -2,6 +2,7 @@
 // that a failed write leaves no file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "run_slabcalc.h"
@@ -39,6 +40,21 @@ TEST(SlabcalcSheetTest, PdfGoesToAStandardOutputThatIsNoTerminal) {
   const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100"}, kFixedDate);
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out.rfind("%PDF-", 0), 0u);
+}
+
+TEST(SlabcalcSheetTest, PdfIsNotWrittenToATerminal) {
+  // script(1) runs the program with a terminal as its standard output.
+  const std::string command =
+      "SOURCE_DATE_EPOCH=1767312000 script -qec '" + test_paths::Slabcalc() + " sheet --format=pdf --Is=100' /dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string seen;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) seen.append(buffer, n);
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(seen.find("a PDF is not written to a terminal"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("%PDF"), std::string::npos);
 }
 
 TEST(SlabcalcSheetTest, SameInputsSameFileBytes) {
