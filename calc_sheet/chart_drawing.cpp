@@ -105,8 +105,11 @@ void AddCurrentSpan(Drawing& d, const Frame& f, const SpanChart& chart, std::str
   const double L = chart.current_span;
   if (L < f.x_min || L > f.x_max) return;
   AddLine(d, f(L, 0), f(L, f.y_max), {kMarker, 0.8, true});
-  d.labels.push_back({{f(L, 0).x + 2, f.top + kTextSize + 1}, "L=" + std::string(typed) + " m", kTextSize,
-                      Anchor::Start, kMarker});
+  // Right of the line, or left of it where it would run into the legend.
+  const std::string text = "L=" + std::string(typed) + " m";
+  const bool left = f(L, 0).x + 2 + static_cast<double>(text.size()) * kTextSize * 0.6 > f.right;
+  d.labels.push_back({{f(L, 0).x + (left ? -2 : 2), f.top + kTextSize + 1}, text, kTextSize,
+                      left ? Anchor::End : Anchor::Start, kMarker});
   for (std::size_t c = 0; c < slabdesign::kCheckCount; ++c) {
     if (!chart.current[c] || *chart.current[c] > f.y_max) continue;
     const Point p = f(L, *chart.current[c]);
