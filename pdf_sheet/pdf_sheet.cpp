@@ -192,3 +192,12 @@ std::string WritePdf(const Sheet& s) {
 }
 
 }  // namespace sheet
+
+#ifdef SLAB_LEAK_CHECKED
+// Fontconfig, under Pango, keeps its font lists until the process ends and
+// frees them by no pointer LeakSanitizer can follow. Every program that can
+// write a PDF carries this, so the sanitizer build checks the rest.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Quietly: a program's standard error is part of what the tests check.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
