@@ -1,4 +1,6 @@
 // slabcalc: the calculation of the window, from the command line.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <new>
@@ -10,6 +12,7 @@
 #include "cli/models_command.h"
 #include "cli/program_text.h"
 #include "cli/report_command.h"
+#include "cli/sheet_command.h"
 #include "cli/span_command.h"
 #include "cli/span_table_command.h"
 #include "cli/standard_output.h"
@@ -60,6 +63,9 @@ int RunCommand(int argc, char** argv) {
   slabcli::BatchOptions batch_options;
   CLI::App* batch = app.add_subcommand("batch", "check one slab per row of a CSV file; results as CSV");
   slabcli::AddBatchOptions(*batch, batch_options);
+  slabcli::SheetOptions sheet_options;
+  CLI::App* sheet = app.add_subcommand("sheet", "write the calculation sheet (计算书) of one slab as HTML or PDF");
+  slabcli::AddSheetOptions(*sheet, sheet_options);
   try {
     std::vector<std::string> args = WithEmptyValuesSplit(slabcli::ProgramArguments(argc, argv));
     std::vector<char*> pointers;
@@ -75,6 +81,7 @@ int RunCommand(int argc, char** argv) {
       if (status != 0) return status;
       return slabcli::RunReport(report_options, std::cout, std::cerr);
     }
+    if (sheet->parsed()) return slabcli::RunSheet(*sheet, sheet_options, std::cout, isatty(1) != 0, std::cerr);
     if (models->parsed()) return slabcli::RunModels(models_options, std::cout, std::cerr);
     if (span->parsed()) return slabcli::RunSpan(*span, span_options, std::cout, std::cerr);
     if (span_table->parsed()) return slabcli::RunSpanTable(*span_table, span_table_options, std::cout, std::cerr);

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libcsv-dev
   xvfb xauth fonts-liberation fonts-wqy-microhei
+  libcairo2-dev libpango1.0-dev poppler-utils libxml2-utils
   clang-14 libclang-rt-14-dev llvm-14
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   wine wine64 nsis zip fonts-noto-cjk

@@ -6,11 +6,11 @@
 
 #include "cli/batch_rows.h"
 #include "catalogue_models.h"
-#include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
+#include "slab_csv/csv_reader.h"
+#include "slab_csv/csv_writer.h"
 #include "deck_catalogue/regular_file.h"
 #include "regional_separator.h"
-#include "replace_file.h"
+#include "deck_catalogue/replace_file.h"
 #include "slab_calc/slab_error.h"
 #include "slab_design/batch_row.h"
 #include "slab_design/key_figures.h"
@@ -78,10 +78,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& t
 // The results must not take the place of a file the batch reads.
 void RefuseOutputOverAnInput(const BatchOptions& options) {
   if (options.output.empty()) return;
-  if (SameFile(options.output, options.file)) {
+  if (deck::SameFile(options.output, options.file)) {
     throw std::invalid_argument("--output=" + options.output + " is the batch file itself; choose another output");
   }
-  if (SameFile(options.output, options.catalogue)) {
+  if (deck::SameFile(options.output, options.catalogue)) {
     throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
   }
 }
@@ -157,7 +157,7 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     out << csv;
     return 0;
   }
-  if (const auto error = ReplaceFile(options.output, csv)) {
+  if (const auto error = deck::ReplaceFile(options.output, csv)) {
     err << "slabcalc: cannot write " << options.output << ": " << *error << '\n';
     return 1;
   }

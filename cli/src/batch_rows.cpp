@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cli/csv_reader.h"
+#include "slab_csv/csv_reader.h"
 
 namespace slabcli {
 namespace {

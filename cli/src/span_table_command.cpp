@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "catalogue_models.h"
-#include "cli/csv_writer.h"
+#include "slab_csv/csv_writer.h"
 #include "regional_separator.h"
 #include "span_options.h"
 #include "span_output.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/batch_rows.h"
-#include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
+#include "slab_csv/csv_reader.h"
+#include "slab_csv/csv_writer.h"
 
 namespace cli_test {
 namespace {

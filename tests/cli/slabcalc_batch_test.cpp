@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "slab_csv/csv_reader.h"
 #include "deck_catalogue/temp_dir.h"
 #include "support/report_lines.h"
 #include "run_slabcalc.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "slab_csv/csv_reader.h"
 #include "support/report_lines.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"

@@ -84,6 +84,7 @@ SlabWindow::SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSepara
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
+  documents_ = new ReportAreaDocuments(this, Memo1, *this, catalogue, form_);
   form_.Created();
 }
 

@@ -14,6 +14,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_form/form_view.h"
 #include "slab_form/slab_form.h"
+#include "ui/report_area_documents.h"
 #include "ui/clickable_image.h"
 
 namespace slabui {
@@ -53,6 +54,9 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   QFrame* Panel2;
   ClickableImage* Image2;
 
+  // The report area's document commands (sheet and inputs).
+  ReportAreaDocuments& Documents() const { return *documents_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -80,6 +84,7 @@ class SlabWindow final : public QWidget, private slabform::FormView {
 
   std::array<QLineEdit*, slab::kInputCount> boxes_{};
   slabform::SlabForm form_;
+  ReportAreaDocuments* documents_ = nullptr;
 };
 
 }  // namespace slabui

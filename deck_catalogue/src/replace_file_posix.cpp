@@ -1,4 +1,4 @@
-#include "replace_file.h"
+#include "deck_catalogue/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace slabcli {
+namespace deck {
 namespace {
 
 std::optional<std::string> SystemReason(int error) { return std::string(std::strerror(error)); }
@@ -79,4 +79,4 @@ bool SameFile(const std::string& a, const std::string& b) {
          first.st_ino == second.st_ino;
 }
 
-}  // namespace slabcli
+}  // namespace deck

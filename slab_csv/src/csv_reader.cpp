@@ -1,4 +1,4 @@
-#include "cli/csv_reader.h"
+#include "slab_csv/csv_reader.h"
 
 #include <csv.h>
 

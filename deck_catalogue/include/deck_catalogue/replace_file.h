@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace slabcli {
+namespace deck {
 
 // Puts `content` into the file `path` so that it never holds anything but its
 // old content or the whole new one: the text goes into a temporary file in
@@ -17,4 +17,4 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
 // True when both names lead to the same existing file (links followed).
 bool SameFile(const std::string& a, const std::string& b);
 
-}  // namespace slabcli
+}  // namespace deck

@@ -1,4 +1,4 @@
-#include "cli/csv_writer.h"
+#include "slab_csv/csv_writer.h"
 
 #include <csv.h>
 

@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "deck_catalogue/file_name_path.h"
-#include "replace_file.h"
+#include "deck_catalogue/replace_file.h"
 #include "slab_calc/windows_text.h"
 
-namespace slabcli {
+namespace deck {
 namespace {
 
 std::optional<std::string> SystemReason(DWORD error) { return slab::WindowsErrorText(error); }
@@ -41,7 +41,7 @@ std::optional<std::string> WriteNewFile(const std::wstring& name, std::string_vi
 }  // namespace
 
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content) {
-  const std::filesystem::path target = deck::PathFromName(path);
+  const std::filesystem::path target = PathFromName(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : L".";
   // A name of our own beside the target, so the rename stays on one volume.
   const std::wstring temporary =
@@ -57,7 +57,7 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
-  return std::filesystem::equivalent(deck::PathFromName(a), deck::PathFromName(b), ec) && !ec;
+  return std::filesystem::equivalent(PathFromName(a), PathFromName(b), ec) && !ec;
 }
 
-}  // namespace slabcli
+}  // namespace deck

@@ -1,0 +1,48 @@
+// One calculation sheet from the fourteen texts to its bytes, HTML and PDF,
+// and the parts of the cost: the sheet's content (calculation, summary, the
+// span search and the chart's evaluations) and each writer alone.
+#include <benchmark/benchmark.h>
+
+#include "calc_sheet/html_sheet.h"
+#include "calc_sheet/sheet.h"
+#ifdef SLAB_HAS_PDF_SHEET
+#include "pdf_sheet/pdf_sheet.h"
+#endif
+
+namespace {
+
+sheet::SheetRequest WorkedExample() {
+  slab::BoxTexts texts = slab::kDesignTimeTexts;
+  texts[slab::Index(slab::Input::Is)] = "100";
+  return {texts, slab::DecimalSeparator(), "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
+}
+
+void BM_SheetContent(benchmark::State& state) {
+  const sheet::SheetRequest request = WorkedExample();
+  for (auto _ : state) benchmark::DoNotOptimize(sheet::MakeSheet(request));
+}
+BENCHMARK(BM_SheetContent)->Unit(benchmark::kMillisecond);
+
+void BM_SheetHtml(benchmark::State& state) {
+  const sheet::SheetRequest request = WorkedExample();
+  for (auto _ : state) benchmark::DoNotOptimize(sheet::WriteHtml(sheet::MakeSheet(request)));
+}
+BENCHMARK(BM_SheetHtml)->Unit(benchmark::kMillisecond);
+
+#ifdef SLAB_HAS_PDF_SHEET
+void BM_SheetPdf(benchmark::State& state) {
+  const sheet::SheetRequest request = WorkedExample();
+  for (auto _ : state) benchmark::DoNotOptimize(sheet::WritePdf(sheet::MakeSheet(request)));
+}
+BENCHMARK(BM_SheetPdf)->Unit(benchmark::kMillisecond);
+
+void BM_PdfWriterAlone(benchmark::State& state) {
+  const sheet::Sheet s = sheet::MakeSheet(WorkedExample());
+  for (auto _ : state) benchmark::DoNotOptimize(sheet::WritePdf(s));
+}
+BENCHMARK(BM_PdfWriterAlone)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

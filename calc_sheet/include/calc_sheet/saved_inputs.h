@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "slab_calc/slab_input.h"
+
+namespace sheet {
+
+// The fourteen box texts exactly as typed and the applied model's name
+// (empty when none), as one row of a batch schedule.
+struct SavedInputs {
+  slab::BoxTexts texts;
+  std::string model;
+  bool operator==(const SavedInputs&) const = default;
+};
+
+// The CSV: the header "id,model,B1,...,Is" and one row whose id is `id`.
+// Texts with blanks at either end are quoted, so they come back as typed.
+std::string SavedInputsCsv(const SavedInputs& inputs, std::string_view id);
+
+// Reads such a file's text. Throws slab::SlabError naming `file` for text
+// that is not well-formed CSV, a column missing or unknown, or a row count
+// other than one.
+SavedInputs ReadSavedInputs(std::string_view csv_text, const std::string& file);
+
+// Writes the file through a temporary file and a rename; the id is the
+// file's name without its extension.
+void SaveInputs(const std::string& path, const SavedInputs& inputs);
+// Reads a file written by SaveInputs (or any one-row schedule).
+SavedInputs OpenInputs(const std::string& path);
+
+}  // namespace sheet

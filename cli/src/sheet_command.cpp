@@ -1,0 +1,84 @@
+#include "cli/sheet_command.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <ostream>
+
+#include "calc_sheet/file_replace.h"
+#include "calc_sheet/html_sheet.h"
+#include "calc_sheet/program_identity.h"
+#include "calc_sheet/sheet_date.h"
+#include "regional_separator.h"
+#ifdef SLAB_HAS_PDF_SHEET
+#include "pdf_sheet/pdf_sheet.h"
+#endif
+#include "slab_calc/slab_error.h"
+
+namespace slabcli {
+namespace {
+
+std::string SheetBytes(const sheet::Sheet& s, SheetFormat format) {
+#ifdef SLAB_HAS_PDF_SHEET
+  if (format == SheetFormat::Pdf) return sheet::WritePdf(s);
+#endif
+  return sheet::WriteHtml(s);
+}
+
+}  // namespace
+
+void AddSheetOptions(CLI::App& command, SheetOptions& options) {
+  command.footer(
+      "The calculation sheet (计算书): title, the inputs as typed, a sketch of the section, the verdict summary, "
+      "the ratio of every check against the span and the complete report. Its date is that of "
+      "SOURCE_DATE_EPOCH when set, so two runs give the same bytes.\n"
+      "Exit status: 0; 1 when the slab cannot be calculated (the error box's text on standard error, no sheet), "
+      "the catalogue does not load or the file cannot be written (then no file is left); 2 for a usage error.");
+  AddSlabOptions(command, options.slab);
+  AddModelOptions(command, options.model);
+  const std::map<std::string, SheetFormat> formats = {{"html", SheetFormat::Html}, {"pdf", SheetFormat::Pdf}};
+  command.add_option("--format", options.format, "html or pdf")
+      ->required()
+      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+  command.add_option("--output", options.output,
+                     "the file to write; without it the sheet goes to standard output, a PDF only when that is "
+                     "not a terminal");
+}
+
+int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, bool out_is_terminal,
+             std::ostream& err) {
+  const int status =
+      ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts, err);
+  if (status != 0) return status;
+#ifndef SLAB_HAS_PDF_SHEET
+  if (options.format == SheetFormat::Pdf) {
+    err << "slabcalc: this build writes no PDF; write --format=html and print it from a browser\n";
+    return 2;
+  }
+#endif
+  if (options.format == SheetFormat::Pdf && options.output.empty() && out_is_terminal) {
+    err << "slabcalc: a PDF is not written to a terminal; name a file with --output=FILE or redirect the output\n";
+    return 2;
+  }
+  const sheet::SheetRequest request{options.slab.texts,
+                                    SeparatorOption(options.slab.decimal_separator),
+                                    options.model.model,
+                                    sheet::SheetDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+                                    sheet::ProgramName(),
+                                    sheet::ProgramVersion()};
+  try {
+    const std::string bytes = SheetBytes(sheet::MakeSheet(request), options.format);
+    if (!options.output.empty()) {
+      sheet::ReplaceFile(options.output, bytes);
+    } else if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+      err << "slabcalc: cannot write the sheet to standard output\n";
+      return 1;
+    }
+  } catch (const slab::SlabError& e) {
+    err << slab::ErrorBoxText(e.what()) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace slabcli

@@ -1,0 +1,138 @@
+#include "slab_form/document_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "calc_sheet/html_sheet.h"
+#include "calc_sheet/program_identity.h"
+#include "calc_sheet/saved_inputs.h"
+#include "calc_sheet/file_replace.h"
+#include "deck_catalogue/display_name.h"
+#include "slab_calc/slab_error.h"
+#include "slab_form/form_layout.h"
+
+namespace slabform {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string l(s);
+  std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return l;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && Lower(s.substr(s.size() - tail.size())) == tail;
+}
+
+std::string_view Extension(SheetType type) { return type == SheetType::Pdf ? ".pdf" : ".html"; }
+
+}  // namespace
+
+std::string SuggestedFileName(std::string_view model, std::string_view date, std::string_view extension) {
+  std::string name = model.empty() ? std::string("计算书") : std::string(model);
+  for (char& c : name) {
+    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20) {
+      c = '_';
+    }
+  }
+  return name + "_" + std::string(date) + std::string(extension);
+}
+
+SheetTarget ResolveSheetTarget(const SheetTarget& chosen) {
+  if (EndsWith(chosen.path, ".pdf")) return {chosen.path, SheetType::Pdf};
+  if (EndsWith(chosen.path, ".html") || EndsWith(chosen.path, ".htm")) return {chosen.path, SheetType::Html};
+  return {chosen.path + std::string(Extension(chosen.type)), chosen.type};
+}
+
+DocumentCommands::DocumentCommands(FormView& view, const deck::DeckCatalogue& catalogue, const SlabForm& form,
+                                   PdfWriter pdf, std::function<std::string()> today)
+    : view_(view), catalogue_(catalogue), form_(form), pdf_(std::move(pdf)), today_(std::move(today)) {}
+
+std::string DocumentCommands::AppliedModel() const {
+  const int entry = view_.SelectedModel();
+  // The list shows the catalogue's records from record 1 on.
+  const auto record = static_cast<std::size_t>(entry) + 1;
+  if (entry < 0 || record >= catalogue_.Sections.size()) return "";
+  return deck::DisplayName(catalogue_.Sections[record].Model);
+}
+
+sheet::Sheet DocumentCommands::CurrentSheet() const {
+  sheet::SheetRequest request;
+  for (std::size_t i = 0; i < slab::kInputCount; ++i) request.texts[i] = view_.BoxText(static_cast<slab::Input>(i));
+  request.separator = form_.separator();
+  request.model = AppliedModel();
+  request.date = today_();
+  request.program = sheet::ProgramName();
+  request.version = sheet::ProgramVersion();
+  return sheet::MakeSheet(request);
+}
+
+std::string DocumentCommands::Bytes(const sheet::Sheet& s, SheetType type) const {
+  return type == SheetType::Pdf && pdf_ ? pdf_(s) : sheet::WriteHtml(s);
+}
+
+void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
+  Run([&] {
+    // Calculated first: a slab that cannot be calculated asks for no file.
+    const sheet::Sheet s = CurrentSheet();
+    const SheetType preferred = pdf_ ? SheetType::Pdf : SheetType::Html;
+    const auto chosen =
+        dialogs.ChooseSheetFile(SuggestedFileName(s.model, s.date, Extension(preferred)), static_cast<bool>(pdf_));
+    if (!chosen) return;
+    SheetTarget target = ResolveSheetTarget(*chosen);
+    if (!pdf_) target.type = SheetType::Html;
+    sheet::ReplaceFile(target.path, Bytes(s, target.type));
+  });
+}
+
+void DocumentCommands::PrintSheet(DocumentDialogs& dialogs) {
+  Run([&] {
+    const sheet::Sheet s = CurrentSheet();
+    const SheetType type = pdf_ ? SheetType::Pdf : SheetType::Html;
+    dialogs.Print(Bytes(s, type), type, sheet::kSheetTitle);
+  });
+}
+
+void DocumentCommands::SaveInputs(DocumentDialogs& dialogs) {
+  Run([&] {
+    sheet::SavedInputs saved;
+    for (std::size_t i = 0; i < slab::kInputCount; ++i) saved.texts[i] = view_.BoxText(static_cast<slab::Input>(i));
+    saved.model = AppliedModel();
+    const auto path = dialogs.ChooseInputsFileToSave(SuggestedFileName(saved.model, today_(), ".csv"));
+    if (path) sheet::SaveInputs(*path, saved);
+  });
+}
+
+void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
+  Run([&] {
+    const auto path = dialogs.ChooseInputsFileToOpen();
+    if (!path) return;
+    // Read and checked whole before anything in the window changes.
+    const sheet::SavedInputs saved = sheet::OpenInputs(*path);
+    for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), saved.texts[i]);
+    for (std::size_t record = 1; !saved.model.empty() && record < catalogue_.Sections.size(); ++record) {
+      if (deck::DisplayName(catalogue_.Sections[record].Model) == saved.model) {
+        view_.SelectModel(static_cast<int>(record - 1));
+        break;
+      }
+    }
+  });
+}
+
+void DocumentCommands::Run(const std::function<void()>& command) {
+  std::string message;
+  try {
+    command();
+    return;
+  } catch (const std::bad_alloc&) {
+    message = "Out of memory";
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  view_.ShowErrorBox(kApplicationTitle, slab::ErrorBoxText(message));
+}
+
+}  // namespace slabform

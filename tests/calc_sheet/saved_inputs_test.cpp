@@ -1,0 +1,93 @@
+// Saved inputs go out as a one-row batch schedule and come back exactly as
+// typed; a file that is not one is refused with a message that says why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calc_sheet/saved_inputs.h"
+#include "sheet_files.h"
+#include "slab_calc/slab_error.h"
+
+namespace {
+
+using namespace sheet_test;
+using sheet::SavedInputs;
+
+SavedInputs Awkward() {
+  SavedInputs s{slab::kDesignTimeTexts, "YX75-200-600, \"B\""};
+  s.texts[0] = " 56 ";   // blanks kept
+  s.texts[4] = "";       // an empty box
+  s.texts[6] = "2,4";    // a comma separator
+  s.texts[13] = "1e2";
+  return s;
+}
+
+TEST(SavedInputsTest, RoundTripKeepsTextsAsTyped) {
+  const std::string path = TempPath("slab one.csv");
+  sheet::SaveInputs(path, Awkward());
+  EXPECT_EQ(sheet::OpenInputs(path), Awkward());
+  const std::string text = slab::testing::ReadFile(path);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is");
+  EXPECT_EQ(text.substr(text.find('\n') + 1),
+            "slab one,\"YX75-200-600, \"\"B\"\"\",\" 56 \",15,58,75,,1.2,\"2,4\",1.5,1.5,2.5,215,11.9,28000,1e2\n");
+}
+
+TEST(SavedInputsTest, ReadsAnyColumnOrderAndLetterCase) {
+  const SavedInputs s = sheet::ReadSavedInputs(
+      "IS,Ec,fc,fa,LIVE,CONS,SDL,L,TK,hc,hs,B3,B2,B1,MODEL\n100,28000,11.9,215,2.5,1.5,1.5,2.4,1.2,80,75,58,15,56,\n",
+      "f.csv");
+  SavedInputs expected{slab::kDesignTimeTexts, ""};
+  expected.texts[13] = "100";
+  EXPECT_EQ(s, expected);
+}
+
+struct BadFile {
+  const char* name;
+  const char* text;
+  const char* why;
+};
+
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
+
+class SavedInputsRefusedTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(SavedInputsRefusedTest, SaysWhy) {
+  const BadFile& b = GetParam();
+  try {
+    sheet::ReadSavedInputs(b.text, "x.csv");
+    FAIL() << "read";
+  } catch (const slab::SlabError& e) {
+    EXPECT_EQ(std::string(e.what()), std::string("The file \"x.csv\" holds no slab inputs: ") + b.why);
+  }
+}
+
+const std::string kHeader = "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is\n";
+const std::string kRow = "a,,56,15,58,75,80,1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n";
+const std::string kTwoRows = kHeader + kRow + kRow;
+const std::string kHeaderOnly = kHeader;
+const std::string kStrayQuote = kHeader + "a,\"x,56,15,58,75,80,1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n";
+const std::string kShortRow = kHeader + "a,,56\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedInputsRefusedTest,
+    ::testing::Values(BadFile{"Empty", "", "it is empty"},
+                      BadFile{"MissingColumn", "id,model,B1\na,,56\n", "the column \"B2\" is missing"},
+                      BadFile{"UnknownColumn", "id,model,B9\na,,56\n", "it has a column \"B9\", which is no input"},
+                      BadFile{"NoRow", kHeaderOnly.c_str(), "it holds 0 rows of inputs; it must hold one"},
+                      BadFile{"TwoRows", kTwoRows.c_str(), "it holds 2 rows of inputs; it must hold one"},
+                      BadFile{"Malformed", kStrayQuote.c_str(),
+                              "it is not well-formed CSV (line 2: a quoted field is not closed before the end of the file)"},
+                      BadFile{"RaggedRow", kShortRow.c_str(),
+                              "it is not well-formed CSV (line 2: 3 fields where the first row has 16)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SavedInputsTest, MissingFileAndUnwritablePlace) {
+  EXPECT_THROW(sheet::OpenInputs(TempPath("no such file.csv")), slab::SlabError);
+  const std::string dir = TempPath("saved_inputs_dir");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/taken.csv");
+  EXPECT_THROW(sheet::SaveInputs(dir + "/taken.csv", Awkward()), slab::SlabError);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+}
+
+}  // namespace

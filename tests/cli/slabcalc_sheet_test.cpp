@@ -1,0 +1,123 @@
+// slabcalc sheet end to end: where the sheet goes, its exit statuses, and
+// that a failed write leaves no file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "run_slabcalc.h"
+
+namespace {
+
+using cli_test::RunSlabcalc;
+using cli_test::Slurp;
+
+const std::vector<std::string> kFixedDate = {"LC_ALL=C", "SOURCE_DATE_EPOCH=1767312000"};  // 2026-01-02
+
+std::string FreshDir(const std::string& name) {
+  const std::string dir = ::testing::TempDir() + name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  return names;
+}
+
+TEST(SlabcalcSheetTest, HtmlGoesToStandardOutputWithoutAFile) {
+  const auto o = RunSlabcalc({"sheet", "--format=html", "--Is=100"}, kFixedDate);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(o.out.find("M=0.79 &lt; fWsc = 1.38 (kNm)"), std::string::npos);
+  EXPECT_NE(o.out.find("日期：2026-01-02"), std::string::npos);
+  EXPECT_EQ(o.err, "");
+}
+
+TEST(SlabcalcSheetTest, PdfGoesToAStandardOutputThatIsNoTerminal) {
+  const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100"}, kFixedDate);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.rfind("%PDF-", 0), 0u);
+}
+
+TEST(SlabcalcSheetTest, PdfIsNotWrittenToATerminal) {
+  // script(1) runs the program with a terminal as its standard output.
+  const std::string command =
+      "SOURCE_DATE_EPOCH=1767312000 script -qec '" + test_paths::Slabcalc() + " sheet --format=pdf --Is=100' /dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string seen;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) seen.append(buffer, n);
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(seen.find("a PDF is not written to a terminal"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("%PDF"), std::string::npos);
+}
+
+TEST(SlabcalcSheetTest, SameInputsSameFileBytes) {
+  const std::string dir = FreshDir("sheet_same");
+  for (const char* name : {"a.pdf", "b.pdf"}) {
+    const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100", "--output=" + dir + "/" + name}, kFixedDate);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "");
+  }
+  const std::string a = Slurp(dir + "/a.pdf");
+  EXPECT_GT(a.size(), 1000u);
+  EXPECT_EQ(a, Slurp(dir + "/b.pdf"));
+}
+
+TEST(SlabcalcSheetTest, ModelNameAndCatalogueValuesAppear) {
+  const auto o = RunSlabcalc({"sheet", "--format=html", "--model=YX75-200-600-1.0",
+                              "--catalogue=" + std::string(SLAB_SOURCE_DIR) + "/data/SECTION.TXT"},
+                             kFixedDate);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("压型钢板型号：YX75-200-600-1.0"), std::string::npos);
+  EXPECT_NE(o.out.find("<td class=\"typed\">119.3</td>"), std::string::npos);
+}
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  const char* err;  // the start of standard error
+};
+
+class SlabcalcSheetFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+// No sheet and no file, whatever stops it.
+TEST_P(SlabcalcSheetFailureTest, LeavesNoFile) {
+  const FailureCase& c = GetParam();
+  const std::string dir = FreshDir(std::string("sheet_fail_") + c.name);
+  std::filesystem::create_directories(dir + "/taken.pdf");
+  std::vector<std::string> args = {"sheet"};
+  for (std::string a : c.args) {
+    if (const auto at = a.find("DIR"); at != std::string::npos) a.replace(at, 3, dir);
+    args.push_back(a);
+  }
+  const auto o = RunSlabcalc(args, kFixedDate);
+  EXPECT_EQ(o.status, c.status);
+  EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"taken.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlabcalcSheetFailureTest,
+    ::testing::Values(
+        FailureCase{"BadText", {"--format=pdf", "--hc=8o", "--output=DIR/s.pdf"}, 1,
+                    "'8o' is not a valid floating point value.\n"},
+        FailureCase{"Fault", {"--format=html", "--output=DIR/s.html"}, 1, "Floating point division by zero.\n"},
+        FailureCase{"WriteFails", {"--format=pdf", "--Is=100", "--output=DIR/taken.pdf"}, 1,
+                    "Cannot write file \""},
+        FailureCase{"NoFolder", {"--format=html", "--Is=100", "--output=DIR/none/s.html"}, 1,
+                    "Cannot write file \""},
+        FailureCase{"NoFormat", {"--Is=100", "--output=DIR/s.html"}, 2, "--format is required"},
+        FailureCase{"UnknownFormat", {"--format=docx", "--Is=100"}, 2, "--format: "},
+        FailureCase{"UnknownModel", {"--format=html", "--model=NONE", "--catalogue=DIR/../none.txt"}, 1,
+                    "Cannot open file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

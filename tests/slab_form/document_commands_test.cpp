@@ -1,0 +1,216 @@
+// The report area's document commands, driven through the fake view and
+// dialogs that return prepared answers: what is written where, what comes
+// back, and that errors end in one box with the window unchanged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "calc_sheet/html_sheet.h"
+#include "calc_sheet/input_labels.h"
+#include "slab_form/form_layout.h"
+#include "deck_catalogue/deck_catalogue.h"
+#include "deck_catalogue/temp_dir.h"
+#include "fake_view.h"
+#include "slab_form/document_commands.h"
+#include "slab_form/slab_form.h"
+
+namespace {
+
+using form_test::FakeView;
+using slab::Input;
+using slabform::SheetTarget;
+using slabform::SheetType;
+
+const std::string kCatalogue =
+    "0,首行,9,99,99,9,9,9\n"
+    "1,YX75-200-600,1.2,151.84,75,56,15,58\n"
+    "2,YX51-250-750,0.8,39.45,51,40.5,27,135\n";
+
+class FakeDialogs final : public slabform::DocumentDialogs {
+ public:
+  std::optional<SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override {
+    suggestions.emplace_back(suggested);
+    pdf_offered = pdf;
+    return sheet_answer;
+  }
+  std::optional<std::string> ChooseInputsFileToSave(std::string_view suggested) override {
+    suggestions.emplace_back(suggested);
+    return path_answer;
+  }
+  std::optional<std::string> ChooseInputsFileToOpen() override { return path_answer; }
+  void Print(std::string_view document, SheetType type, std::string_view title) override {
+    printed = std::string(document);
+    printed_type = type;
+    printed_title = std::string(title);
+  }
+
+  std::optional<SheetTarget> sheet_answer;
+  std::optional<std::string> path_answer;
+  std::vector<std::string> suggestions;
+  bool pdf_offered = false;
+  std::string printed, printed_title;
+  SheetType printed_type = SheetType::Html;
+};
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DocumentCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("SECTION.TXT", kCatalogue);
+    form_ = std::make_unique<slabform::SlabForm>(view_, catalogue_, slab::DecimalSeparator(),
+                                                 (dir_.path() / "SECTION.TXT").string());
+    form_->Created();
+    form_->AboutToShow();
+    view_.report = "what the user typed";
+  }
+
+  slabform::DocumentCommands Commands(slabform::PdfWriter pdf = {}) {
+    return {view_, catalogue_, *form_, std::move(pdf), [] { return std::string("2026-01-02"); }};
+  }
+  std::string Path(const char* name) const { return (dir_.path() / name).string(); }
+  std::size_t FileCount() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_.path()), {}));
+  }
+
+  deck_test::TempDir dir_;
+  FakeView view_;
+  deck::DeckCatalogue catalogue_;
+  std::unique_ptr<slabform::SlabForm> form_;
+  FakeDialogs dialogs_;
+};
+
+TEST_F(DocumentCommandsTest, SavesTheSheetOfTheBoxesAndLeavesTheReportArea) {
+  view_.boxes[slab::Index(Input::L)] = "3";
+  dialogs_.sheet_answer = SheetTarget{Path("sheet"), SheetType::Html};
+  Commands().SaveSheet(dialogs_);
+  EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"YX75-200-600_2026-01-02.html"});
+  EXPECT_FALSE(dialogs_.pdf_offered);
+  const std::string html = Slurp(Path("sheet.html"));
+  sheet::SheetRequest request{view_.boxes, {}, "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
+  EXPECT_EQ(html, sheet::WriteHtml(sheet::MakeSheet(request)));
+  EXPECT_EQ(view_.report, "what the user typed");
+}
+
+TEST_F(DocumentCommandsTest, TheFileTypeChosenDecides) {
+  const auto commands = [this] { return Commands([](const sheet::Sheet& s) { return "PDF of " + s.date; }); };
+  dialogs_.sheet_answer = SheetTarget{Path("a"), SheetType::Pdf};
+  commands().SaveSheet(dialogs_);
+  EXPECT_TRUE(dialogs_.pdf_offered);
+  EXPECT_EQ(dialogs_.suggestions.back(), "YX75-200-600_2026-01-02.pdf");
+  EXPECT_EQ(Slurp(Path("a.pdf")), "PDF of 2026-01-02");
+  dialogs_.sheet_answer = SheetTarget{Path("b.HTM"), SheetType::Pdf};
+  commands().SaveSheet(dialogs_);
+  EXPECT_EQ(Slurp(Path("b.HTM")).rfind("<!DOCTYPE html>", 0), 0u);
+}
+
+TEST_F(DocumentCommandsTest, PrintsThePdfWhereThereIsOne) {
+  Commands([](const sheet::Sheet&) { return std::string("%PDF-"); }).PrintSheet(dialogs_);
+  EXPECT_EQ(dialogs_.printed, "%PDF-");
+  EXPECT_EQ(dialogs_.printed_type, SheetType::Pdf);
+  EXPECT_EQ(dialogs_.printed_title, "压型钢板组合楼板计算书");
+  Commands().PrintSheet(dialogs_);
+  EXPECT_EQ(dialogs_.printed_type, SheetType::Html);
+}
+
+TEST_F(DocumentCommandsTest, ASlabThatCannotBeCalculatedGivesCalculatesBoxAndNoFile) {
+  view_.boxes[slab::Index(Input::hc)] = "8o";
+  dialogs_.sheet_answer = SheetTarget{Path("s.pdf"), SheetType::Pdf};
+  view_.ExpectErrorBoxes(2);
+  Commands().SaveSheet(dialogs_);
+  Commands().PrintSheet(dialogs_);
+  ASSERT_EQ(view_.error_boxes.size(), 2u);
+  EXPECT_EQ(view_.error_boxes[0].caption, "组合楼板(Quarnel)");
+  EXPECT_EQ(view_.error_boxes[0].text, "'8o' is not a valid floating point value.");
+  EXPECT_TRUE(dialogs_.suggestions.empty()) << "a file was asked for";
+  EXPECT_EQ(dialogs_.printed, "");
+  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(view_.report, "what the user typed");
+}
+
+TEST_F(DocumentCommandsTest, InputsComeBackAsTypedWithTheirModel) {
+  view_.Pick(1);  // YX51-250-750
+  form_->ApplyPickedModel();
+  view_.boxes[slab::Index(Input::B1)] = " 40,5 ";
+  view_.boxes[slab::Index(Input::hc)] = "";
+  const slab::BoxTexts saved = view_.boxes;
+  dialogs_.path_answer = Path("slab.csv");
+  Commands().SaveInputs(dialogs_);
+  EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"YX51-250-750_2026-01-02.csv"});
+
+  form_->LoadCatalogue();  // the first model again, its numbers in the boxes
+  view_.boxes[slab::Index(Input::L)] = "9";
+  Commands().OpenInputs(dialogs_);
+  EXPECT_EQ(view_.boxes, saved);
+  EXPECT_EQ(view_.selected, 1);
+  EXPECT_EQ(view_.report, "");  // the load emptied it; opening wrote nothing
+}
+
+TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
+  dir_.Write("two.csv", "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is\n"
+                        "a,,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n"
+                        "b,,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
+  const slab::BoxTexts before = view_.boxes;
+  view_.ExpectErrorBoxes(2);
+  dialogs_.path_answer = Path("two.csv");
+  Commands().OpenInputs(dialogs_);
+  dialogs_.path_answer = Path("none.csv");
+  Commands().OpenInputs(dialogs_);
+  ASSERT_EQ(view_.error_boxes.size(), 2u);
+  EXPECT_EQ(view_.error_boxes[0].text,
+            "The file \"" + Path("two.csv") + "\" holds no slab inputs: it holds 2 rows of inputs; it must hold one.");
+  EXPECT_EQ(view_.error_boxes[1].text.rfind("Cannot open file \"" + Path("none.csv") + "\". ", 0), 0u);
+  EXPECT_EQ(view_.boxes, before);
+  EXPECT_EQ(view_.selected, 0);
+}
+
+TEST_F(DocumentCommandsTest, CancelledDialogsDoNothing) {
+  const slab::BoxTexts before = view_.boxes;
+  Commands().SaveSheet(dialogs_);
+  Commands().SaveInputs(dialogs_);
+  Commands().OpenInputs(dialogs_);
+  EXPECT_EQ(view_.boxes, before);
+  EXPECT_EQ(FileCount(), 1u);
+}
+
+TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {
+  EXPECT_EQ(slabform::SuggestedFileName("", "2026-01-02", ".pdf"), "计算书_2026-01-02.pdf");
+  EXPECT_EQ(slabform::SuggestedFileName("A/B:C*\"", "2026-01-02", ".csv"), "A_B_C___2026-01-02.csv");
+  struct Case {
+    SheetTarget chosen;
+    std::string path;
+    SheetType type;
+  };
+  for (const Case& c : {Case{{"x", SheetType::Pdf}, "x.pdf", SheetType::Pdf},
+                        Case{{"x", SheetType::Html}, "x.html", SheetType::Html},
+                        Case{{"x.PDF", SheetType::Html}, "x.PDF", SheetType::Pdf},
+                        Case{{"x.htm", SheetType::Pdf}, "x.htm", SheetType::Html},
+                        Case{{"x.txt", SheetType::Html}, "x.txt.html", SheetType::Html}}) {
+    const SheetTarget t = slabform::ResolveSheetTarget(c.chosen);
+    EXPECT_EQ(t.path, c.path);
+    EXPECT_EQ(t.type, c.type) << c.path;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet names the inputs as the window's labels do; the two tables must
+// not drift apart.
+TEST(DocumentNamesTest, SheetLabelsAreTheWindowsLabels) {
+  for (const slabform::InputBoxLayout& box : slabform::kInputBoxes) {
+    EXPECT_EQ(sheet::LabelText(box.input), box.label_text);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The report area's document entries in the real window, offscreen: the
+// context menu holds them with their shortcuts, a sheet and the inputs are
+// saved to a temporary folder and opened back, errors come in the box. The
+// file dialogs are answered by the test; everything else is the window's.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+class PreparedDialogs final : public slabform::DocumentDialogs {
+ public:
+  explicit PreparedDialogs(std::string path) : path_(std::move(path)) {}
+  std::optional<slabform::SheetTarget> ChooseSheetFile(std::string_view, bool pdf) override {
+    return slabform::SheetTarget{path_, pdf ? slabform::SheetType::Pdf : slabform::SheetType::Html};
+  }
+  std::optional<std::string> ChooseInputsFileToSave(std::string_view) override { return path_; }
+  std::optional<std::string> ChooseInputsFileToOpen() override { return path_; }
+  void Print(std::string_view, slabform::SheetType, std::string_view) override { ADD_FAILURE() << "printed"; }
+
+ private:
+  std::string path_;
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class WindowDocumentsTest : public WindowTest {
+ protected:
+  void Answer(const QString& name) {
+    path_ = QDir(dir_.path()).absoluteFilePath(name);
+    form_->Documents().SetDialogs(std::make_unique<PreparedDialogs>(path_.toStdString()));
+  }
+  QAction* Action(const char* name) const { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
+  QString path_;
+};
+
+TEST_F(WindowDocumentsTest, ContextMenuOffersTheFourEntriesWithTheirShortcuts) {
+  WriteCatalogue(kThreeLineCatalogue);
+  Start();
+  std::unique_ptr<QMenu> menu(form_->Documents().ContextMenu());
+  QStringList entries;
+  for (QAction* a : menu->actions()) {
+    if (!a->shortcut().isEmpty() && a->text().endsWith(QStringLiteral("…"))) {
+      entries << a->text() + QStringLiteral(" ") + a->shortcut().toString();
+    }
+  }
+  EXPECT_EQ(entries.join(QStringLiteral("|")).toStdString(),
+            "保存计算书… Ctrl+S|打印计算书… Ctrl+P|保存输入… Ctrl+Shift+S|打开输入… Ctrl+O");
+  // The report area keeps its own entries above them.
+  EXPECT_GT(menu->actions().size(), 5);
+}
+
+TEST_F(WindowDocumentsTest, ShortcutSavesTheSheetAndLeavesTheReportArea) {
+  WriteCatalogue(kThreeLineCatalogue);
+  Start();
+  form_->Memo1->setPlainText(QStringLiteral("typed by the user"));
+  Answer(QStringLiteral("sheet.pdf"));
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  QTest::keyClick(form_->Memo1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(FileBytes(path_).startsWith("%PDF-"));
+  EXPECT_EQ(form_->Memo1->toPlainText().toStdString(), "typed by the user");
+}
+
+TEST_F(WindowDocumentsTest, InputsSavedAndOpenedBack) {
+  WriteCatalogue(kThreeLineCatalogue);
+  Start();
+  form_->ComboBox1->setCurrentIndex(1);
+  form_->ComboBox1->activated(1);
+  form_->Edit7->setText(QStringLiteral(" 3,5 "));
+  const std::vector<QString> saved = BoxTexts();
+  Answer(QStringLiteral("slab.csv"));
+  Action("SaveInputsAction")->trigger();
+  EXPECT_TRUE(FileBytes(path_).startsWith("id,model,B1,"));
+
+  form_->Button2->click();  // the first model again
+  form_->Edit5->setText(QStringLiteral("1"));
+  ASSERT_NE(BoxTexts(), saved);
+  Action("OpenInputsAction")->trigger();
+  EXPECT_EQ(BoxTexts(), saved);
+  EXPECT_EQ(form_->ComboBox1->currentIndex(), 1);
+}
+
+TEST_F(WindowDocumentsTest, ErrorsComeInTheErrorBox) {
+  ExpectErrorBoxes(4);  // two for the missing catalogue at start-up
+  Start();
+  form_->Edit5->setText(QStringLiteral("8o"));
+  Answer(QStringLiteral("sheet.html"));
+  Action("SaveSheetAction")->trigger();
+  Answer(QStringLiteral("missing.csv"));
+  const std::vector<QString> before = BoxTexts();
+  Action("OpenInputsAction")->trigger();
+  ASSERT_EQ(boxes_.size(), 4u);
+  EXPECT_EQ(boxes_[2].caption.toStdString(), "组合楼板(Quarnel)");
+  EXPECT_EQ(boxes_[2].text.toStdString(), "'8o' is not a valid floating point value.");
+  EXPECT_TRUE(boxes_[3].text.startsWith(QStringLiteral("Cannot open file")));
+  EXPECT_FALSE(QFile::exists(QDir(dir_.path()).absoluteFilePath(QStringLiteral("sheet.html"))));
+  EXPECT_EQ(BoxTexts(), before);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "ui/sheet_dialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include "calc_sheet/file_replace.h"
+#include "slab_calc/slab_error.h"
+
+namespace slabui {
+namespace {
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const QString kPdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
+const QString kHtmlFilter = QStringLiteral("HTML 文件 (*.html *.htm)");
+const QString kCsvFilter = QStringLiteral("CSV 文件 (*.csv)");
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+// Hands the document to CUPS for the printer the dialog chose.
+void SendToPrinter(std::string_view document, const QPrinter& printer, std::string_view title) {
+  QTemporaryFile file;
+  if (!file.open() || file.write(document.data(), static_cast<qint64>(document.size())) !=
+                          static_cast<qint64>(document.size()) ||
+      !file.flush()) {
+    throw slab::SlabError("Cannot print: the document cannot be written to a temporary file");
+  }
+  QProcess lp;
+  lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), printer.printerName(), QStringLiteral("-n"),
+                                  QString::number(printer.copyCount()), QStringLiteral("-t"), Utf8(title),
+                                  file.fileName()});
+  if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+    const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    throw slab::SlabError("Cannot print on \"" + printer.printerName().toStdString() + "\". " +
+                          (reason.isEmpty() ? lp.errorString() : reason).toStdString());
+  }
+}
+
+}  // namespace
+
+std::optional<slabform::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool pdf) {
+  QString filter = pdf ? kPdfFilter : kHtmlFilter;
+  const QString filters = pdf ? kPdfFilter + QStringLiteral(";;") + kHtmlFilter : kHtmlFilter;
+  const QString path = QFileDialog::getSaveFileName(parent_, QStringLiteral("保存计算书"), Utf8(suggested), filters,
+                                                    &filter);
+  if (path.isEmpty()) return std::nullopt;
+  return slabform::SheetTarget{path.toStdString(),
+                               filter == kPdfFilter ? slabform::SheetType::Pdf : slabform::SheetType::Html};
+}
+
+std::optional<std::string> SheetDialogs::ChooseInputsFileToSave(std::string_view suggested) {
+  return Chosen(QFileDialog::getSaveFileName(parent_, QStringLiteral("保存输入"), Utf8(suggested), kCsvFilter));
+}
+
+std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
+  return Chosen(QFileDialog::getOpenFileName(parent_, QStringLiteral("打开输入"), QString(),
+                                             kCsvFilter + QStringLiteral(";;所有文件 (*)")));
+}
+
+void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::string_view title) {
+  QPrinter printer;
+  printer.setDocName(Utf8(title));
+  QPrintDialog dialog(&printer, parent_);
+  dialog.setWindowTitle(QStringLiteral("打印计算书"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!printer.outputFileName().isEmpty()) {
+    sheet::ReplaceFile(printer.outputFileName().toStdString(), document);
+    return;
+  }
+  SendToPrinter(document, printer, title);
+}
+
+}  // namespace slabui
