@@ -6,6 +6,7 @@
 #include "deck_catalogue/catalogue_file.h"
 #include "deck_catalogue/catalogue_view.h"
 #include "deck_catalogue/fields.h"
+#include "deck_catalogue/section_store.h"
 #include "deck_catalogue/tsection.h"
 #include "slab_calc/decimal_separator.h"
 
@@ -19,7 +20,7 @@ class DeckCatalogue {
  public:
   // After a load that got past opening the file: SectionCount + 1 records,
   // record r from line r; the last record is not written by the load.
-  std::vector<TSECTION> Sections;
+  SectionStore Sections;
   int SectionCount = 0;
   Fields fields;
 
