@@ -11,7 +11,7 @@ std::vector<CatalogueModel> ListedModels(FreshCatalogue& fresh, const slab::Deci
   for (std::size_t e = 0; e < fresh.view.models.size(); ++e) {
     fresh.view.SelectModel(static_cast<int>(e));
     fresh.catalogue.ApplySection(fresh.view, sep);
-    models.push_back({fresh.view.models[e], deck::DisplayName(fresh.view.models[e]), fresh.view.boxes});
+    models.push_back({std::string(fresh.view.models[e]), deck::DisplayName(fresh.view.models[e]), fresh.view.boxes});
   }
   return models;
 }

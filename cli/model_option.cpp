@@ -15,21 +15,21 @@ namespace {
 using slab::Input;
 constexpr std::array<Input, 6> kDeckInputs = {Input::B1, Input::B2, Input::B3, Input::hs, Input::TK, Input::Is};
 
-int FindModel(const std::vector<std::string>& models, const std::string& name) {
+int FindModel(const slab::StringList& models, const std::string& name) {
   for (std::size_t e = 0; e < models.size(); ++e) {
     if (models[e] == name || deck::DisplayName(models[e]) == name) return static_cast<int>(e);
   }
   return -1;
 }
 
-void ReportUnknownModel(const ModelOption& options, const std::vector<std::string>& models, std::ostream& err) {
+void ReportUnknownModel(const ModelOption& options, const slab::StringList& models, std::ostream& err) {
   err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
   if (models.empty()) {
     err << "; it lists no models\n";
     return;
   }
   err << "; the models are:\n";
-  for (const auto& name : models) err << "  " << VisibleText(deck::DisplayName(name)) << '\n';
+  for (const std::string_view name : models) err << "  " << VisibleText(deck::DisplayName(name)) << '\n';
 }
 
 }  // namespace

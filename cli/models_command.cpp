@@ -32,7 +32,7 @@ nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optiona
   j["error"] = error ? nlohmann::ordered_json(slab::ErrorBoxText(*error)) : nullptr;
   j["report"] = fresh.view.report.lines();
   j["list"] = nlohmann::ordered_json::array();
-  for (const auto& name : fresh.view.models) j["list"].push_back(deck::DisplayName(name));
+  for (const std::string_view name : fresh.view.models) j["list"].push_back(deck::DisplayName(name));
   j["selected"] = fresh.view.selected;
   nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
   for (const DeckBox& box : kDeckBoxes) {

@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.SetBoxText(slab::Input::L, "2.4");
   std::vector<TSECTION> sections_before;
   for (std::size_t r = 0; r < catalogue.Sections.size(); ++r) sections_before.push_back(catalogue.Sections.record(r));
-  const std::vector<std::string> models_before = view.models;
+  const std::vector<std::string> models_before = view.models.strings();
   const int selected_before = view.selected;
   const auto boxes_before = view.boxes;
   const std::vector<std::string> report_before = view.report.lines();
