@@ -1,6 +1,6 @@
 #include "deck_catalogue/section_store.h"
 
-#include <algorithm>
+#include <functional>
 
 namespace deck {
 namespace {
@@ -25,11 +25,16 @@ std::string_view TakeText(const std::string& arena, std::size_t& position) {
   return text;
 }
 
-std::size_t EncodedSize(std::string_view tag, std::string_view model) {
-  std::string lengths;
-  AppendLength(lengths, tag.size());
-  AppendLength(lengths, model.size());
-  return lengths.size() + tag.size() + model.size();
+// Where the names stored at `position` end.
+std::size_t EndOfNames(const std::string& arena, std::size_t position) {
+  TakeText(arena, position);
+  TakeText(arena, position);
+  return position;
+}
+
+bool Within(std::string_view text, const std::string& arena) {
+  const std::less_equal<const char*> not_after;
+  return !text.empty() && not_after(arena.data(), text.data()) && not_after(text.data(), arena.data() + arena.size());
 }
 
 }  // namespace
@@ -93,39 +98,39 @@ SectionStore::Names SectionStore::NamesOf(std::size_t r) const {
 void SectionStore::SetNames(std::size_t r, std::string_view tag, std::string_view model) {
   Block& block = BlockOf(r);
   std::uint64_t& slot = block.names[r % kBlockRecords];
-  const std::size_t new_size = EncodedSize(tag, model);
-  std::string encoded;
-  encoded.reserve(new_size);
-  AppendLength(encoded, tag.size());
-  encoded += tag;
-  AppendLength(encoded, model.size());
-  encoded += model;  // tag and model may point into the arena: copy first
+  // A name kept from the record itself lives in the arena about to change.
+  std::string tag_copy;
+  std::string model_copy;
+  if (Within(tag, block.arena)) tag = tag_copy.assign(tag);
+  if (Within(model, block.arena)) model = model_copy.assign(model);
   if (slot != kNoNames) {
-    const Names old = NamesOf(r);
-    const std::size_t old_size = EncodedSize(old.tag, old.model);
-    if (slot + old_size == block.arena.size()) {
+    const std::size_t end = EndOfNames(block.arena, slot);
+    if (end == block.arena.size()) {
       block.arena.resize(slot);
     } else {
-      block.dead_bytes += old_size;
+      block.dead_bytes += end - slot;
     }
   }
   slot = block.arena.size();
-  block.arena += encoded;
-  if (block.dead_bytes > block.arena.size() / 2) {
-    std::string live;
-    live.reserve(block.arena.size() - block.dead_bytes);
-    for (std::uint64_t& position : block.names) {
-      if (position == kNoNames) continue;
-      std::size_t end = position;
-      TakeText(block.arena, end);
-      TakeText(block.arena, end);
-      const std::size_t start = live.size();
-      live.append(block.arena, position, end - position);
-      position = start;
-    }
-    block.arena = std::move(live);
-    block.dead_bytes = 0;
+  AppendLength(block.arena, tag.size());
+  block.arena += tag;
+  AppendLength(block.arena, model.size());
+  block.arena += model;
+  if (block.dead_bytes > block.arena.size() / 2) Sweep(block);
+}
+
+void SectionStore::Sweep(Block& block) {
+  std::string live;
+  live.reserve(block.arena.size() - block.dead_bytes);
+  for (std::uint64_t& position : block.names) {
+    if (position == kNoNames) continue;
+    const std::size_t end = EndOfNames(block.arena, position);
+    const std::size_t start = live.size();
+    live.append(block.arena, position, end - position);
+    position = start;
   }
+  block.arena = std::move(live);
+  block.dead_bytes = 0;
 }
 
 void SectionStore::Store(std::size_t r) {

@@ -53,6 +53,8 @@ class SectionStore {
 
   Names NamesOf(std::size_t r) const;
   void SetNames(std::size_t r, std::string_view tag, std::string_view model);
+  // Drops the names no record refers to any more.
+  static void Sweep(Block& block);
   // Makes record r stored, adding zero records up to it.
   void Store(std::size_t r);
   Block& BlockOf(std::size_t r) { return blocks_[r / kBlockRecords]; }
