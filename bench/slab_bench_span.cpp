@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/span_search.h"
-#include "cli/span_table.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
+#include "slab_design/span_search.h"
+#include "slab_design/span_table.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ slab::BoxTexts WorkedExample() {
 
 // Twenty decks: four profiles, five sheet thicknesses each, Is roughly in
 // proportion to the thickness as in a maker's table.
-std::vector<slabcli::ModelSlab> TwentyModels() {
+std::vector<slabdesign::ModelSlab> TwentyModels() {
   struct Profile {
     const char* name;
     const char *B1, *B2, *B3, *hs;
@@ -33,7 +33,7 @@ std::vector<slabcli::ModelSlab> TwentyModels() {
                               {"YX70-200-600", "61", "14", "50", "70", 100},
                               {"YX51-250-750", "47.3", "10.2", "135", "51", 55}};
   const char* thicknesses[] = {"0.8", "1.0", "1.2", "1.5", "2.0"};
-  std::vector<slabcli::ModelSlab> models;
+  std::vector<slabdesign::ModelSlab> models;
   for (const Profile& p : profiles) {
     for (const char* tk : thicknesses) {
       slab::BoxTexts texts = WorkedExample();
@@ -50,29 +50,29 @@ std::vector<slabcli::ModelSlab> TwentyModels() {
 }
 
 void BM_SpanStepFull(benchmark::State& state) {
-  const slabcli::SpanEvaluator evaluator(WorkedExample(), slab::DecimalSeparator());
+  const slabdesign::SpanEvaluator evaluator(WorkedExample(), slab::DecimalSeparator());
   for (auto _ : state) benchmark::DoNotOptimize(evaluator.Full(345));
 }
 BENCHMARK(BM_SpanStepFull);
 
 void BM_SpanStepQuick(benchmark::State& state) {
-  const slabcli::SpanEvaluator evaluator(WorkedExample(), slab::DecimalSeparator());
+  const slabdesign::SpanEvaluator evaluator(WorkedExample(), slab::DecimalSeparator());
   for (auto _ : state) benchmark::DoNotOptimize(evaluator.Quick(345));
 }
 BENCHMARK(BM_SpanStepQuick);
 
 void BM_LongestSpan(benchmark::State& state) {
   const slab::BoxTexts texts = WorkedExample();
-  for (auto _ : state) benchmark::DoNotOptimize(slabcli::LongestSpan(texts, slab::DecimalSeparator()));
+  for (auto _ : state) benchmark::DoNotOptimize(slabdesign::LongestSpan(texts, slab::DecimalSeparator()));
 }
 BENCHMARK(BM_LongestSpan)->Unit(benchmark::kMillisecond);
 
 // slabcalc span-table over 20 models and --vary=LIVE:2,3.5,5,7.5,10: 100
 // searches of 3000 grid spans each.
 void BM_SpanTable20Models5Loads(benchmark::State& state) {
-  const std::vector<slabcli::ModelSlab> models = TwentyModels();
-  const slabcli::VaryOption vary{slab::Input::LIVE, {"2", "3.5", "5", "7.5", "10"}};
-  for (auto _ : state) benchmark::DoNotOptimize(slabcli::BuildSpanTable(models, vary, slab::DecimalSeparator()));
+  const std::vector<slabdesign::ModelSlab> models = TwentyModels();
+  const slabdesign::VariedInput vary{slab::Input::LIVE, {"2", "3.5", "5", "7.5", "10"}};
+  for (auto _ : state) benchmark::DoNotOptimize(slabdesign::BuildSpanTable(models, vary, slab::DecimalSeparator()));
 }
 BENCHMARK(BM_SpanTable20Models5Loads)->Unit(benchmark::kMillisecond);
 

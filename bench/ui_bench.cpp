@@ -11,7 +11,7 @@
 
 #include "deck_catalogue/deck_catalogue.h"
 #include "ui/error_display.h"
-#include "ui/tform203.h"
+#include "ui/slab_window.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
     deck::DeckCatalogue catalogue;
     slab::DecimalSeparator separator;
-    slabui::TForm203 form(catalogue, separator);
+    slabui::SlabWindow form(catalogue, separator);
     form.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(form.ComboBox1->count());
@@ -57,7 +57,7 @@ void BM_LoadClick(benchmark::State& state) {
   CatalogueDir dir(static_cast<int>(state.range(0)));
   deck::DeckCatalogue catalogue;
   slab::DecimalSeparator separator;
-  slabui::TForm203 form(catalogue, separator);
+  slabui::SlabWindow form(catalogue, separator);
   form.show();
   QApplication::processEvents();
   for (auto _ : state) {

@@ -6,7 +6,7 @@
 #include "deck_catalogue/deck_catalogue.h"
 #include "ui/application_texts.h"
 #include "ui/locale_separator.h"
-#include "ui/tform203.h"
+#include "ui/slab_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
 
-  slabui::TForm203 form(catalogue, separator);  // runs FormCreate
+  slabui::SlabWindow form(catalogue, separator);  // runs FormCreate
   form.show();                                   // runs FormShow before the window is drawn
   return QApplication::exec();
 }

@@ -35,6 +35,12 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The last line of `text`, without its line break.
+inline std::string LastLine(const std::string& text) {
+  const std::vector<std::string> lines = Lines(text);
+  return lines.empty() ? std::string() : lines.back();
+}
+
 // How a run is started, beyond its arguments.
 struct Launch {
   std::vector<std::string> env = {"LC_ALL=C"};  // the whole environment

@@ -13,7 +13,7 @@
 
 #include "cli/csv_reader.h"
 #include "deck_catalogue/temp_dir.h"
-#include "report_lines.h"
+#include "support/report_lines.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"
 
@@ -82,11 +82,11 @@ TEST(SlabcalcBatchTest, EveryRowAgreesWithItsReportAndBadRowsCarryTheirMessage) 
     ASSERT_EQ(report.status, 0) << report.err;
     const std::vector<std::string> lines = Lines(report.out);
     for (const VerdictLines& v : kVerdictLines) {
-      EXPECT_EQ(row.at(std::string(slabcli::CheckKey(v.check))), slabcli::VerdictText(VerdictInReport(lines, v)))
-          << slabcli::CheckKey(v.check);
+      EXPECT_EQ(row.at(std::string(slabdesign::CheckKey(v.check))), slabdesign::VerdictText(VerdictInReport(lines, v)))
+          << slabdesign::CheckKey(v.check);
     }
     for (const FigureLine& f : kFigureLines) {
-      const std::string key(slabcli::kFigures[static_cast<std::size_t>(f.figure)].key);
+      const std::string key(slabdesign::kFigures[static_cast<std::size_t>(f.figure)].key);
       EXPECT_EQ(row.at(key), PrintedFigure(lines, f.before, f.after, f.occurrence)) << key;
     }
     EXPECT_EQ(row.at("use_Mu"), PrintedMu(lines));

@@ -58,26 +58,17 @@ inline std::string TestDataPath(const std::string& name) { return test_paths::Te
 // the numbers the worked examples give.
 inline std::vector<std::string> GoldenWorkedExample() { return ReadLines(TestDataPath("worked_example.txt")); }
 
-// The stored inputs and section of a set of texts, formed as the calculation
-// forms them before it writes anything, so a test can reach the exact
-// doubles that its decisions compare.
+// The stored inputs and section of a set of texts, formed by the
+// calculation's own preparing step, so a test can reach the exact doubles
+// that its decisions compare.
 struct Prepared {
   SlabInput in;
   SlabSection s;
 };
 
 inline Prepared Prepare(const BoxTexts& t, const DecimalSeparator& sep = {}) {
-  Prepared p;
-  auto read = [&](Input i) { return TextToDouble(t[Index(i)], sep); };
-  p.in = {read(Input::B1), read(Input::B2), read(Input::B3),   read(Input::hs),   read(Input::hc),
-          read(Input::TK), read(Input::L),  read(Input::SDL),  read(Input::CONS), read(Input::LIVE),
-          read(Input::fa), read(Input::fc), read(Input::Ec)};
-  p.s.B = static_cast<double>(static_cast<long double>(p.in.B1) + p.in.B2 + p.in.B3 + p.in.B2 + p.in.B1);
-  p.s.Es = kSteelModulus;
-  p.s.aE = static_cast<double>(static_cast<long double>(p.s.Es) / p.in.Ec);
-  p.s.IX = static_cast<double>(TextToExtended(t[Index(Input::Is)], sep) * 10000);
-  FormSectionProperties(p.in, p.s);
-  return p;
+  const PreparedSlab p = PrepareSlab(t, sep);
+  return {p.input, p.section};
 }
 
 // Texts that round-trip to exactly the double given.

@@ -14,6 +14,7 @@
 #include "slab_calc/format_report_line.h"
 #include "slab_calc/second_type_section.h"
 #include "slab_test_support.h"
+#include "support/line_search.h"
 
 namespace slab {
 namespace {
@@ -190,8 +191,8 @@ TEST(UseStageFaultTest, ReportEndsWhereTheFaultingGroupBegins) {
     const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::TK, "0"}}));
     EXPECT_EQ(r.error, "Floating point division by zero");
     ASSERT_EQ(r.lines.size(), 38u);
-    EXPECT_EQ(r.lines[9], "(一) 施工阶段计算");
-    EXPECT_EQ(r.lines[36], "v<[v], 满足挠度设计要求");
+    EXPECT_EQ(test_support::PositionOf(r.lines, "(一) 施工阶段计算"), 9u);
+    EXPECT_EQ(test_support::PositionOf(r.lines, "v<[v], 满足挠度设计要求"), 36u);
     EXPECT_EQ(r.lines.back(), "");
   }
   {

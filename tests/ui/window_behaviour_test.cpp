@@ -17,7 +17,7 @@ const std::vector<QString> kDesignTimeBoxes = {"56",  "15",  "58",  "75",  "80",
                                                "0",   "1.5", "1.5", "2.5", "215",  "11.9", "28000"};
 
 // The report the core writes for the texts the window's boxes hold.
-QString CoreReport(const slabui::TForm203& f) {
+QString CoreReport(const slabui::SlabWindow& f) {
   slab::BoxTexts texts;
   const QLineEdit* boxes[] = {f.Edit1, f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,  f.Edit7,
                               f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Edit14};

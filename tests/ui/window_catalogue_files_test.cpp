@@ -32,7 +32,7 @@ class SpecialCatalogueTest : public WindowTest, public ::testing::WithParamInter
   fs::path Catalogue() const { return CataloguePath().toStdString(); }
 
   // Calculate and Load still do their work once the file is right again.
-  void ExpectTheWindowWorks(slabui::TForm203& f) {
+  void ExpectTheWindowWorks(slabui::SlabWindow& f) {
     f.Edit14->setText(QStringLiteral("100"));
     f.Button1->click();
     EXPECT_TRUE(f.Memo1->toPlainText().endsWith(QStringLiteral("v<[v], 使用阶段挠度满足规范要求")));

@@ -8,14 +8,14 @@ void WindowTest::WriteCatalogue(const std::string& bytes) {
   ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
 }
 
-slabui::TForm203& WindowTest::Start() {
-  form_ = std::make_unique<slabui::TForm203>(catalogue_, separator_);
+slabui::SlabWindow& WindowTest::Start() {
+  form_ = std::make_unique<slabui::SlabWindow>(catalogue_, separator_);
   form_->show();
   return *form_;
 }
 
 std::vector<QString> WindowTest::BoxTexts() const {
-  const slabui::TForm203& f = *form_;
+  const slabui::SlabWindow& f = *form_;
   return {f.Edit1->text(),  f.Edit2->text(),  f.Edit3->text(),  f.Edit4->text(), f.Edit5->text(),
           f.Edit6->text(),  f.Edit7->text(),  f.Edit14->text(), f.Edit8->text(), f.Edit9->text(),
           f.Edit10->text(), f.Edit11->text(), f.Edit12->text(), f.Edit13->text()};

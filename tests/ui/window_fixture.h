@@ -11,7 +11,7 @@
 #include "deck_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "ui/error_display.h"
-#include "ui/tform203.h"
+#include "ui/slab_window.h"
 
 // Runs each test in a fresh working directory with error boxes recorded
 // instead of shown. A box the test did not announce with ExpectErrorBoxes
@@ -47,7 +47,7 @@ class WindowTest : public ::testing::Test {
   QString CataloguePath() const { return QDir(dir_.path()).absoluteFilePath(QStringLiteral("SECTION.TXT")); }
 
   // Creates the window (FormCreate) and shows it (FormShow).
-  slabui::TForm203& Start();
+  slabui::SlabWindow& Start();
 
   std::vector<QString> BoxTexts() const;
 
@@ -58,7 +58,7 @@ class WindowTest : public ::testing::Test {
   int allowed_boxes_ = 0;
   deck::DeckCatalogue catalogue_;
   slab::DecimalSeparator separator_;
-  std::unique_ptr<slabui::TForm203> form_;
+  std::unique_ptr<slabui::SlabWindow> form_;
 };
 
 // Three models; line 0 is applied only when the list is empty.

@@ -1,0 +1,167 @@
+#include "cli/batch_command.h"
+
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include "cli/batch_rows.h"
+#include "catalogue_models.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "deck_catalogue/regular_file.h"
+#include "regional_separator.h"
+#include "replace_file.h"
+#include "slab_calc/slab_error.h"
+#include "slab_design/batch_row.h"
+#include "slab_design/key_figures.h"
+#include "slab_design/verdicts.h"
+
+namespace slabcli {
+namespace {
+
+using slabdesign::Check;
+using slabdesign::SlabOutcome;
+
+std::vector<std::string> HeaderFields() {
+  std::vector<std::string> fields = {"id", "section"};
+  for (const Check c : slabdesign::kChecks) fields.emplace_back(slabdesign::CheckKey(c));
+  for (const slabdesign::FigureInfo& f : slabdesign::kFigures) fields.emplace_back(f.key);
+  fields.emplace_back("error");
+  return fields;
+}
+
+std::vector<std::string> RowFields(const BatchRow& row, const SlabOutcome& outcome,
+                                   const slab::DecimalSeparator& sep) {
+  std::vector<std::string> fields = {row.id, ""};
+  if (outcome.results) {
+    fields[1] = slabdesign::SectionTypeKey(*outcome.results);
+    for (const Check c : slabdesign::kChecks) fields.emplace_back(slabdesign::VerdictText(outcome.verdicts[c]));
+    for (std::string& figure : slabdesign::FormatKeyFigures(*outcome.results, sep)) fields.push_back(std::move(figure));
+  } else {
+    fields.resize(fields.size() + slabdesign::kCheckCount + slabdesign::kFigureCount);
+  }
+  fields.push_back(outcome.error);
+  return fields;
+}
+
+// As `slabcalc report` fills the boxes: the design-time texts, the model's
+// deck texts, then what the row gives.
+SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& models, const std::string& catalogue,
+                      const slab::DecimalSeparator& sep) {
+  slab::BoxTexts start = slab::kDesignTimeTexts;
+  if (!row.model.empty()) {
+    const CatalogueModel* model = FindModel(models, row.model);
+    if (model == nullptr) {
+      SlabOutcome unknown;
+      unknown.error = "no model named \"" + row.model + "\" in " + catalogue;
+      return unknown;
+    }
+    ApplyModel(*model, start);
+  }
+  return slabdesign::EvaluateBatchRow(row, std::move(start), sep);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
+  const auto error = deck::ReadRegularFile(path, text);
+  if (!error) return std::nullopt;
+  switch (error->fault) {
+    case deck::FileFault::CannotOpen:
+      return "cannot open " + path;
+    case deck::FileFault::NotARegularFile:
+      return "cannot open " + path + ": " + error->reason;
+    case deck::FileFault::CannotRead:
+      break;
+  }
+  return "cannot read " + path;
+}
+
+// The results must not take the place of a file the batch reads.
+void RefuseOutputOverAnInput(const BatchOptions& options) {
+  if (options.output.empty()) return;
+  if (SameFile(options.output, options.file)) {
+    throw std::invalid_argument("--output=" + options.output + " is the batch file itself; choose another output");
+  }
+  if (SameFile(options.output, options.catalogue)) {
+    throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
+  }
+}
+
+bool AnyModel(const std::vector<BatchRow>& rows) {
+  for (const BatchRow& r : rows) {
+    if (!r.model.empty()) return true;
+  }
+  return false;
+}
+
+// The models of the catalogue, loaded only when a row names one.
+std::optional<std::string> LoadModels(const BatchOptions& options, const std::vector<BatchRow>& rows,
+                                      const slab::DecimalSeparator& sep, std::vector<CatalogueModel>& models) {
+  if (!AnyModel(rows)) return std::nullopt;
+  FreshCatalogue fresh;
+  if (const auto error = LoadCatalogue(fresh, options.catalogue, sep)) return slab::ErrorBoxText(*error);
+  models = ListedModels(fresh.catalogue, sep);
+  return std::nullopt;
+}
+
+std::string BatchCsv(const BatchOptions& options, const std::vector<BatchRow>& rows,
+                     const std::vector<CatalogueModel>& models, const slab::DecimalSeparator& sep) {
+  std::string csv = CsvLine(HeaderFields());
+  for (const BatchRow& row : rows) {
+    csv += CsvLine(RowFields(row, Calculate(row, models, options.catalogue, sep), sep));
+  }
+  return csv;
+}
+
+}  // namespace
+
+void AddBatchOptions(CLI::App& command, BatchOptions& options) {
+  command.footer(
+      "The header row names the columns: any of B1 B2 B3 hs hc TK L SDL CONS LIVE fa fc Ec Is, and model and id "
+      "if wanted. An input without a column or with an empty cell keeps the text it has in `slabcalc report` (the "
+      "model's, for a row naming one); quote a cell to keep blanks around it. Output columns: id, section, the "
+      "seven verdicts (pass, fail, or empty where the report writes none), the figures as the report prints them, "
+      "error.\n"
+      "Exit status: 0, whatever the rows give; 1 when the file cannot be read or is not well-formed CSV (the line "
+      "is named), or the catalogue a model column needs does not load; 2 for a usage error.");
+  command.add_option("file", options.file, "the CSV file: a header row of input names, then one slab per row")
+      ->required();
+  command.add_option("-o,--output", options.output, "write the results here instead of to standard output");
+  command.add_option("--catalogue", options.catalogue, "the catalogue for a model column")
+      ->default_str(options.catalogue);
+  command.add_option("--decimal-separator", options.decimal_separator,
+                     "decimal symbol for reading the inputs and writing the figures (default: the locale's)");
+}
+
+int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
+  RefuseOutputOverAnInput(options);
+  std::string text;
+  if (const auto error = ReadWholeFile(options.file, text)) {
+    err << "slabcalc: " << *error << '\n';
+    return 1;
+  }
+  std::vector<BatchRow> rows;
+  try {
+    rows = ReadBatchRows(text);
+  } catch (const CsvError& e) {
+    err << "slabcalc: " << options.file << ", " << e.what() << '\n';
+    return 1;
+  }
+  std::vector<CatalogueModel> models;
+  if (const auto error = LoadModels(options, rows, sep, models)) {
+    err << *error << '\n';
+    return 1;
+  }
+  const std::string csv = BatchCsv(options, rows, models, sep);
+  if (options.output.empty()) {
+    out << csv;
+    return 0;
+  }
+  if (const auto error = ReplaceFile(options.output, csv)) {
+    err << "slabcalc: cannot write " << options.output << ": " << *error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace slabcli

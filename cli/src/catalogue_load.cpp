@@ -1,0 +1,17 @@
+#include "catalogue_load.h"
+
+#include "slab_calc/slab_error.h"
+
+namespace slabcli {
+
+std::optional<std::string> LoadCatalogue(FreshCatalogue& fresh, const std::string& file,
+                                         const slab::DecimalSeparator& separator) {
+  try {
+    fresh.catalogue.LoadSections(fresh.view, separator, file);
+  } catch (const slab::SlabError& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace slabcli

@@ -1,0 +1,41 @@
+#include "cli/report_command.h"
+
+#include <ostream>
+
+#include "regional_separator.h"
+#include "slab_calc/calculate_slab.h"
+#include "slab_calc/slab_error.h"
+
+namespace slabcli {
+
+void AddSlabOptions(CLI::App& command, SlabOptions& options) {
+  command.add_option("--decimal-separator", options.decimal_separator,
+                     "decimal symbol for reading inputs and writing the report (default: the locale's)");
+  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
+    const std::string symbol(slab::kInputSymbols[i]);
+    command.add_option("--" + symbol, options.texts[i], "text of the " + symbol + " box")
+        ->default_str(slab::kDesignTimeTexts[i])
+        ->allow_extra_args(false);
+  }
+}
+
+int RunReport(const SlabOptions& options, std::ostream& out, std::ostream& err) {
+  const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
+  // Lines go out as they are appended, so those written before a fault stay.
+  struct StreamReport final : slab::Report {
+    explicit StreamReport(std::ostream& o) : out(o) {}
+    void ClearReport() override {}
+    void AddReportLine(std::string_view line) override { out << line << '\n'; }
+    std::ostream& out;
+  } report(out);
+  try {
+    slab::CalculateSlab(options.texts, report, sep);
+  } catch (const slab::SlabError& e) {
+    out.flush();
+    err << slab::ErrorBoxText(e.what()) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace slabcli

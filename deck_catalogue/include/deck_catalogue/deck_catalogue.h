@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deck_catalogue/catalogue_file.h"
+#include "deck_catalogue/catalogue_view.h"
+#include "deck_catalogue/fields.h"
+#include "deck_catalogue/section_store.h"
+#include "deck_catalogue/tsection.h"
+#include "slab_calc/decimal_separator.h"
+
+namespace deck {
+
+// The catalogue the application holds from start to exit. Errors are
+// SlabError carrying the user's message (the error box adds the full stop);
+// nothing is caught here, so a failed load leaves exactly the state reached
+// when it stopped.
+class DeckCatalogue {
+ public:
+  // After a load that got past opening the file: SectionCount + 1 records,
+  // record r from line r; the last record is not written by the load.
+  SectionStore Sections;
+  int SectionCount = 0;
+  Fields fields;
+
+  // The Load button, and the window's creation and showing. Reads `file`
+  // whole (relative to the current directory) and goes on as LoadSectionText.
+  // A file that cannot be opened changes nothing.
+  void LoadSections(CatalogueView& view, const slab::DecimalSeparator& separator,
+                    const std::string& file = kCatalogueFileName);
+
+  // The load from the file's bytes on. Lines are read into Sections and their
+  // names appended to the report; a column 2-7 that is no number stops here,
+  // leaving the failing record partly filled and the names read so far (its
+  // own included) in the report, with the list and the boxes untouched. A
+  // complete load clears the report, lists records 1 onwards (line 0 is
+  // never listed), selects the first entry and applies the selection.
+  void LoadSectionText(std::string_view bytes, CatalogueView& view, const slab::DecimalSeparator& separator);
+
+  // The model list's change event: writes record (selected entry + 1) into
+  // Edit1, Edit2, Edit3, Edit4, Edit6 and Edit14, in this order. With no
+  // entry selected that is record 0. A record past the end of Sections,
+  // possible after a failed load shrank it, is ignored.
+  void ApplySection(CatalogueView& view, const slab::DecimalSeparator& separator) const;
+
+  // The models a complete load lists: records 1 to SectionCount - 1.
+  int ListedCount() const { return SectionCount > 1 ? SectionCount - 1 : 0; }
+  // Record `r` of Sections, a copy; requires 0 <= r < Sections.size().
+  TSECTION Record(int r) const { return Sections.record(static_cast<std::size_t>(r)); }
+};
+
+}  // namespace deck

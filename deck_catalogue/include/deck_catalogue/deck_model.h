@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "deck_catalogue/deck_catalogue.h"
+#include "deck_catalogue/tsection.h"
+#include "slab_calc/decimal_separator.h"
+#include "slab_calc/slab_input.h"
+
+namespace deck {
+
+// Where a record's six numbers go: the input box each one fills, in the order
+// picking a model writes them. `edit` is the box's control name, kept because
+// users and scripts see it (the window's object names, the published keys of
+// `slabcalc models --json`).
+struct DeckField {
+  slab::Input box;
+  double TSECTION::*number;
+  std::string_view edit;
+};
+inline constexpr std::array<DeckField, 6> kDeckFields = {{
+    {slab::Input::B1, &TSECTION::B1, "Edit1"},
+    {slab::Input::B2, &TSECTION::B2, "Edit2"},
+    {slab::Input::B3, &TSECTION::B3, "Edit3"},
+    {slab::Input::hs, &TSECTION::hs, "Edit4"},
+    {slab::Input::TK, &TSECTION::TK, "Edit6"},
+    {slab::Input::Is, &TSECTION::Is, "Edit14"},
+}};
+
+// The texts one record writes into its boxes, in kDeckFields order.
+using DeckTexts = std::array<std::string, kDeckFields.size()>;
+DeckTexts RecordBoxTexts(const TSECTION& record, const slab::DecimalSeparator& separator);
+
+// The box texts of list entry `entry` (0 is the first listed model), as
+// picking it writes them; entry -1 is record 0, which applies when nothing is
+// selected. Requires -1 <= entry < catalogue.ListedCount().
+DeckTexts ModelBoxTexts(const DeckCatalogue& catalogue, int entry, const slab::DecimalSeparator& separator);
+
+// The first listed model named `name`, as the file stores it or as the list
+// shows it (DisplayName); -1 when none is.
+int FindListedModel(const DeckCatalogue& catalogue, std::string_view name);
+
+// Writes `deck` into `texts`, except into the boxes for which `keep` holds.
+template <class Keep>
+void ApplyDeckTexts(const DeckTexts& deck, slab::BoxTexts& texts, Keep keep) {
+  for (std::size_t f = 0; f < kDeckFields.size(); ++f) {
+    if (!keep(kDeckFields[f].box)) texts[slab::Index(kDeckFields[f].box)] = deck[f];
+  }
+}
+
+}  // namespace deck

@@ -1,0 +1,28 @@
+#include "deck_catalogue/deck_model.h"
+
+#include "deck_catalogue/display_name.h"
+#include "deck_catalogue/general_number_text.h"
+
+namespace deck {
+
+DeckTexts RecordBoxTexts(const TSECTION& record, const slab::DecimalSeparator& separator) {
+  DeckTexts texts;
+  for (std::size_t f = 0; f < kDeckFields.size(); ++f) {
+    texts[f] = GeneralNumberText(record.*kDeckFields[f].number, separator);
+  }
+  return texts;
+}
+
+DeckTexts ModelBoxTexts(const DeckCatalogue& catalogue, int entry, const slab::DecimalSeparator& separator) {
+  return RecordBoxTexts(catalogue.Record(entry + 1), separator);
+}
+
+int FindListedModel(const DeckCatalogue& catalogue, std::string_view name) {
+  for (int e = 0; e < catalogue.ListedCount(); ++e) {
+    const std::string stored = catalogue.Record(e + 1).Model;
+    if (stored == name || DisplayName(stored) == name) return e;
+  }
+  return -1;
+}
+
+}  // namespace deck

@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "slab_calc/decimal_separator.h"
+#include "slab_calc/slab_input.h"
+#include "slab_design/slab_outcome.h"
+
+namespace slabdesign {
+
+// One slab of a batch.
+struct BatchRow {
+  int line = 0;       // where its record starts
+  std::string id;     // its id cell, or its line number when it has none
+  std::string model;  // empty: no model
+  // The cells it gives; an empty cell gives nothing, so the input keeps its
+  // default or its model's text.
+  std::array<std::optional<std::string>, slab::kInputCount> inputs;
+};
+
+// The row's cells written over `start` (the texts before the row: the
+// design-time texts with its model's deck texts), then calculated and judged.
+SlabOutcome EvaluateBatchRow(const BatchRow& row, slab::BoxTexts start, const slab::DecimalSeparator& sep);
+
+}  // namespace slabdesign

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "slab_calc/calculate_slab.h"
+#include "slab_calc/decimal_separator.h"
+#include "slab_calc/slab_error.h"
+#include "slab_calc/slab_input.h"
+#include "slab_design/verdicts.h"
+
+namespace slabdesign {
+
+// One slab calculated and judged, or the reason it could not be.
+struct SlabOutcome {
+  std::optional<slab::SlabResults> results;  // empty when the calculation stopped
+  std::string error;                         // then the error box's text
+  Verdicts verdicts;
+
+  bool Passes() const { return results && verdicts.AllPass(); }
+};
+
+// The verdicts of a calculation that ran to the end.
+SlabOutcome Judged(slab::SlabResults results);
+// A calculation that stopped: the error box's text of `e`.
+SlabOutcome Stopped(const slab::SlabError& e);
+
+// CalculateSlab on `texts` with the report discarded: what a search, a table
+// or a batch needs of one slab, decided exactly as the report decides it.
+SlabOutcome EvaluateSlab(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep);
+
+}  // namespace slabdesign

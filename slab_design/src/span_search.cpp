@@ -1,0 +1,127 @@
+#include "slab_design/span_search.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "slab_calc/slab_error.h"
+#include "slab_calc/text_to_number.h"
+
+namespace slabdesign {
+namespace {
+
+SpanStep StepAt(int hundredths, SlabOutcome outcome) {
+  SpanStep step;
+  static_cast<SlabOutcome&>(step) = std::move(outcome);
+  step.hundredths = hundredths;
+  return step;
+}
+
+bool SameOutcome(const SpanStep& a, const SpanStep& b) {
+  return a.results.has_value() == b.results.has_value() && a.verdicts == b.verdicts && a.error == b.error;
+}
+
+SpanStep Verified(const SpanSteps& steps, int hundredths, const slab::DecimalSeparator& sep) {
+  SpanStep full = steps.Full(hundredths);
+  if (!SameOutcome(full, steps.Quick(hundredths))) {
+    throw std::logic_error("the span search disagrees with the full calculation at L=" + SpanText(hundredths, sep));
+  }
+  return full;
+}
+
+}  // namespace
+
+std::string SpanText(int hundredths, const slab::DecimalSeparator& sep) {
+  const int cents = hundredths % 100;
+  std::string text = std::to_string(hundredths / 100);
+  text += sep.text();
+  text += static_cast<char>('0' + cents / 10);
+  text += static_cast<char>('0' + cents % 10);
+  return text;
+}
+
+SpanEvaluator::SpanEvaluator(slab::BoxTexts texts, slab::DecimalSeparator sep)
+    : texts_(std::move(texts)), sep_(std::move(sep)) {
+  SpanStep shortest = Full(kShortestSpan);
+  if (shortest.results) {
+    const slab::SlabResults& r = *shortest.results;
+    shortest_ = slab::PreparedSlab{r.input, r.section, r.construction};
+  }
+}
+
+SpanStep SpanEvaluator::Full(int hundredths) const {
+  slab::BoxTexts texts = texts_;
+  texts[slab::Index(slab::Input::L)] = SpanText(hundredths, sep_);
+  return StepAt(hundredths, EvaluateSlab(texts, sep_));
+}
+
+SpanStep SpanEvaluator::Quick(int hundredths) const {
+  if (!shortest_) return Full(hundredths);
+  try {
+    const double L = slab::TextToDouble(SpanText(hundredths, sep_), sep_);
+    return StepAt(hundredths, Judged(slab::CheckSlab(slab::AtSpan(*shortest_, L))));
+  } catch (const slab::SlabError& e) {
+    return StepAt(hundredths, Stopped(e));
+  }
+}
+
+int LongestPassingStep(int last, const std::function<bool(int)>& passes) {
+  for (int step = last; step >= 1; --step) {
+    if (passes(step)) return step;
+  }
+  return 0;
+}
+
+SpanResult LongestSpan(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep) {
+  return LongestSpan(SpanEvaluator(texts, sep), sep);
+}
+
+SpanResult LongestSpan(const SpanSteps& steps, const slab::DecimalSeparator& sep) {
+  const int longest = LongestPassingStep(kLongestSpan, [&steps](int step) { return steps.Quick(step).Passes(); });
+  SpanResult r;
+  if (longest > 0) r.longest = Verified(steps, longest, sep);
+  if (longest < kLongestSpan) r.beyond = Verified(steps, longest + 1, sep);
+  return r;
+}
+
+Governing GoverningKind(const SpanResult& r) {
+  if (!r.beyond) return Governing::SearchLimit;
+  return r.beyond->results ? Governing::Check : Governing::CalculationError;
+}
+
+std::string_view GoverningKey(const SpanResult& r) {
+  switch (GoverningKind(r)) {
+    case Governing::SearchLimit:
+      return "search_limit";
+    case Governing::CalculationError:
+      return "calculation_error";
+    case Governing::Check:
+      break;
+  }
+  return CheckKey(*r.beyond->verdicts.FirstFailure());
+}
+
+std::string_view GoverningNameZh(const SpanResult& r) {
+  switch (GoverningKind(r)) {
+    case Governing::SearchLimit:
+      return "搜索上限 30 m";
+    case Governing::CalculationError:
+      return "计算出错";
+    case Governing::Check:
+      break;
+  }
+  return CheckNameZh(*r.beyond->verdicts.FirstFailure());
+}
+
+std::string_view GoverningNameEn(const SpanResult& r) {
+  switch (GoverningKind(r)) {
+    case Governing::SearchLimit:
+      return "end of the search at 30 m";
+    case Governing::CalculationError:
+      return "calculation error";
+    case Governing::Check:
+      break;
+  }
+  return CheckNameEn(*r.beyond->verdicts.FirstFailure());
+}
+
+}  // namespace slabdesign

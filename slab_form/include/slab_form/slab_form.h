@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "deck_catalogue/catalogue_file.h"
+#include "deck_catalogue/deck_catalogue.h"
+#include "slab_calc/decimal_separator.h"
+#include "slab_form/form_view.h"
+
+namespace slabform {
+
+class ScreenBuffer;
+
+// Everything the window does that is not drawing. A toolkit window creates
+// one SlabForm over its FormView and calls the handler below for each event;
+// each handler runs to completion. No handler throws: an error ends the
+// handler where it happens, the report area is brought up to date with the
+// lines written so far, and then one error box shows the message (with "."
+// appended after a final character above "."). Nothing is undone.
+//
+// Start-up, in this order: the toolkit reads the regional decimal symbol and
+// creates the window with its design-time texts and an empty list, then
+// calls Created(); when the window is about to be shown for the first time
+// it calls AboutToShow(). So the catalogue is loaded twice, the first model
+// applied, and the report area has the focus.
+class SlabForm {
+ public:
+  // The catalogue belongs to the application and outlives the form.
+  // `catalogue_file` is looked up in the working directory when relative.
+  SlabForm(FormView& view, deck::DeckCatalogue& catalogue, slab::DecimalSeparator separator,
+           std::string catalogue_file = deck::kCatalogueFileName);
+  ~SlabForm();
+  SlabForm(const SlabForm&) = delete;
+  SlabForm& operator=(const SlabForm&) = delete;
+
+  // The window has been created: focus to the report area, then Load.
+  void Created();
+  // The window is about to become visible: Load again.
+  void AboutToShow();
+
+  // The Calculate button: the report of the fourteen box texts.
+  void Calculate();
+  // The Load button: reads the catalogue, lists its models, selects and
+  // applies the first; the report area ends empty after a complete load.
+  void LoadCatalogue();
+  // The user picked a model: its six numbers go into their boxes.
+  void ApplyPickedModel();
+  // The banner was clicked.
+  void OpenMakerPage();
+
+  // The regional settings changed: the symbol for every later reading and
+  // writing of numbers.
+  void RegionalSettingsChanged(slab::DecimalSeparator separator);
+  const slab::DecimalSeparator& separator() const { return separator_; }
+
+ private:
+  void Run(const std::function<void()>& handler);
+
+  FormView& view_;
+  deck::DeckCatalogue& catalogue_;
+  slab::DecimalSeparator separator_;
+  std::string catalogue_file_;
+  std::unique_ptr<ScreenBuffer> screen_;
+};
+
+}  // namespace slabform

@@ -1,0 +1,85 @@
+#pragma once
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+#include "deck_catalogue/deck_catalogue.h"
+#include "slab_calc/decimal_separator.h"
+#include "slab_calc/slab_input.h"
+#include "slab_form/form_view.h"
+#include "slab_form/slab_form.h"
+#include "ui/clickable_image.h"
+
+namespace slabui {
+
+// The one window of the program, drawn with Qt: fourteen input boxes, the
+// deck-model list with its Load button, the section picture, the maker's
+// banner, the report area and the Calculate button. The window and its
+// controls keep the names users and scripts know (Form203, Edit1, ComboBox1,
+// Memo1 ...) as their object names, and the members below keep them too.
+// What the window does is slabform::SlabForm's; this class only places the
+// controls, shows what it is told and passes events on.
+class SlabWindow final : public QWidget, private slabform::FormView {
+  Q_OBJECT
+ public:
+  // The catalogue belongs to the application and outlives the window.
+  // Creating the window loads the catalogue once; showing it, once more.
+  SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent = nullptr);
+
+  QPlainTextEdit* Memo1;
+  QPushButton* Button1;
+  QFrame* Panel1;
+  QLabel* Image1;
+  QGroupBox* GroupBox1;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+  QGroupBox* GroupBox2;
+  QLabel *Label8, *Label9, *Label10, *Label11;
+  QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
+  QLabel *Label12, *Label13;
+  QLineEdit* Edit13;
+  QLabel* Label14;
+  QLineEdit* Edit14;
+  QGroupBox* GroupBox3;
+  QLabel* Label16;
+  QComboBox* ComboBox1;
+  QPushButton* Button2;
+  QFrame* Panel2;
+  ClickableImage* Image2;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateInputBoxes();
+  void CreateCatalogueControls();
+  void SetTabOrder();
+  void ConnectHandlers();
+  QLineEdit* Box(slab::Input input) const { return boxes_[slab::Index(input)]; }
+
+  // slabform::FormView over the widgets.
+  std::string BoxText(slab::Input box) const override;
+  void SetBoxText(slab::Input box, std::string_view text) override;
+  void ClearModelList() override;
+  void AddModels(const std::vector<std::string>& names) override;
+  void SelectModel(int index) override;
+  int SelectedModel() const override;
+  void ClearReportArea() override;
+  void AppendReportLines(std::string_view lines) override;
+  void FocusReportArea() override;
+  void ShowErrorBox(std::string_view caption, std::string_view text) override;
+  void OpenMakerPage() override;
+
+  std::array<QLineEdit*, slab::kInputCount> boxes_{};
+  slabform::SlabForm form_;
+};
+
+}  // namespace slabui

@@ -1,0 +1,223 @@
+#include "ui/slab_window.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QProxyStyle>
+#include <QShowEvent>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QUrl>
+#include <limits>
+
+#include "slab_form/form_layout.h"
+#include "ui/application_texts.h"
+#include "ui/error_display.h"
+#include "ui/jpeg_image.h"
+#include "ui/locale_separator.h"
+
+namespace slabui {
+
+// The layout's names read as they would in the window's own code.
+using namespace slabform;
+
+namespace {
+
+QRect ToQRect(Rect r) { return {r.left, r.top, r.width, r.height}; }
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+template <class T>
+T* Named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QFrame* LoweredPanel(QWidget* parent, const char* name, Rect geometry, int bevels) {
+  auto* panel = Named(new QFrame(parent), name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(bevels);
+  panel->setGeometry(ToQRect(geometry));
+  return panel;
+}
+
+// List rows of a fixed 16 pixels, as the drop-down list draws them.
+class FixedHeightRows final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kModelListItemHeight};
+  }
+};
+
+// Styles that open the list as a menu over the box (Fusion among them)
+// ignore maxVisibleItems and show every entry at once, past the screen's
+// edge for a long catalogue. A plain list dropping down below the box shows
+// eight rows and a scroll bar.
+class DropDownListStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+}  // namespace
+
+SlabWindow::SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      form_(*this, catalogue, separator) {
+  // The name the window is known by, kept as its object name.
+  setObjectName(QStringLiteral("Form203"));
+  setWindowTitle(WindowCaption());
+  QFont font(Utf8(kFontFamily));
+  font.setPixelSize(kFontPixelHeight);
+  setFont(font);
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setAutoFillBackground(true);
+  setFixedSize(kClientSize.width, kClientSize.height);
+  move(kWindowPosition.left, kWindowPosition.top);
+
+  CreateControls();
+  SetTabOrder();
+  ConnectHandlers();
+  form_.Created();
+}
+
+void SlabWindow::CreateControls() {
+  Memo1 = Named(new QPlainTextEdit(this), "Memo1");
+  Memo1->setGeometry(ToQRect(kReportArea));
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setTabChangesFocus(true);
+
+  Button1 = Named(new QPushButton(Utf8(kCalculateText), this), "Button1");
+  Button1->setGeometry(ToQRect(kCalculateButton));
+  Button1->setAutoDefault(false);
+
+  Panel1 = LoweredPanel(this, "Panel1", kSectionPanel, 1);
+  Image1 = Named(new QLabel(Panel1), "Image1");
+  Image1->setGeometry(ToQRect(kSectionPicture));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/section.jpg"))));
+
+  CreateInputBoxes();
+  CreateCatalogueControls();
+
+  Panel2 = LoweredPanel(this, "Panel2", kBannerPanel, 2);
+  Image2 = Named(new ClickableImage(Panel2), "Image2");
+  Image2->setGeometry(ToQRect(kBannerPicture));
+  Image2->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/banner.jpg"))));
+}
+
+void SlabWindow::CreateInputBoxes() {
+  GroupBox1 = Named(new QGroupBox(Utf8(kSectionGroupText), this), "GroupBox1");
+  GroupBox1->setGeometry(ToQRect(kSectionGroup));
+  GroupBox2 = Named(new QGroupBox(Utf8(kLoadGroupText), this), "GroupBox2");
+  GroupBox2->setGeometry(ToQRect(kLoadGroup));
+  std::array<QLabel*, slab::kInputCount> labels{};
+  for (const InputBoxLayout& box : kInputBoxes) {
+    QGroupBox* group = box.group == 1 ? GroupBox1 : GroupBox2;
+    const QString number = QString::number(slab::Index(box.input) + 1);
+    auto* label = new QLabel(Utf8(box.label_text), group);
+    label->setObjectName(QStringLiteral("Label") + number);
+    label->setGeometry(ToQRect(box.label));
+    auto* edit = new QLineEdit(QString::fromStdString(slab::kDesignTimeTexts[slab::Index(box.input)]), group);
+    edit->setObjectName(QStringLiteral("Edit") + number);
+    edit->setGeometry(ToQRect(box.edit));
+    // Qt cuts a text at 32767 characters by default; a box takes any length.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    labels[slab::Index(box.input)] = label;
+    boxes_[slab::Index(box.input)] = edit;
+  }
+  Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3], Label5 = labels[4];
+  Label6 = labels[5], Label7 = labels[6], Label8 = labels[7], Label9 = labels[8], Label10 = labels[9];
+  Label11 = labels[10], Label12 = labels[11], Label13 = labels[12], Label14 = labels[13];
+  Edit1 = boxes_[0], Edit2 = boxes_[1], Edit3 = boxes_[2], Edit4 = boxes_[3], Edit5 = boxes_[4];
+  Edit6 = boxes_[5], Edit7 = boxes_[6], Edit8 = boxes_[7], Edit9 = boxes_[8], Edit10 = boxes_[9];
+  Edit11 = boxes_[10], Edit12 = boxes_[11], Edit13 = boxes_[12], Edit14 = boxes_[13];
+}
+
+void SlabWindow::CreateCatalogueControls() {
+  GroupBox3 = Named(new QGroupBox(Utf8(kCatalogueGroupText), this), "GroupBox3");
+  GroupBox3->setGeometry(ToQRect(kCatalogueGroup));
+  Label16 = Named(new QLabel(Utf8(kModelLabelText), GroupBox3), "Label16");
+  Label16->setGeometry(ToQRect(kModelLabel));
+  ComboBox1 = Named(new QComboBox(GroupBox3), "ComboBox1");
+  ComboBox1->setGeometry(ToQRect(kModelList));
+  ComboBox1->setEditable(false);
+  ComboBox1->setMaxVisibleItems(kModelListVisibleItems);
+  auto* list_style = new DropDownListStyle;
+  list_style->setParent(ComboBox1);
+  ComboBox1->setStyle(list_style);
+  ComboBox1->setItemDelegate(new FixedHeightRows(ComboBox1));
+  Button2 = Named(new QPushButton(Utf8(kLoadText), GroupBox3), "Button2");
+  Button2->setGeometry(ToQRect(kLoadButton));
+  Button2->setAutoDefault(false);
+}
+
+void SlabWindow::SetTabOrder() {
+  // Panels, group boxes, labels and pictures take no focus by default.
+  const std::array<QWidget*, 18> order = {Memo1, Button1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
+                                          Edit14, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, ComboBox1, Button2};
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void SlabWindow::ConnectHandlers() {
+  connect(Button1, &QPushButton::clicked, this, [this] { form_.Calculate(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { form_.LoadCatalogue(); });
+  // activated comes from the user only; a selection made by the program
+  // raises no change.
+  connect(ComboBox1, &QComboBox::activated, this, [this] { form_.ApplyPickedModel(); });
+  connect(Image2, &ClickableImage::clicked, this, [this] { form_.OpenMakerPage(); });
+}
+
+void SlabWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) form_.AboutToShow();
+  QWidget::showEvent(event);
+}
+
+void SlabWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) form_.RegionalSettingsChanged(SeparatorOf(QLocale()));
+  QWidget::changeEvent(event);
+}
+
+std::string SlabWindow::BoxText(slab::Input box) const { return Box(box)->text().toStdString(); }
+
+void SlabWindow::SetBoxText(slab::Input box, std::string_view text) { Box(box)->setText(Utf8(text)); }
+
+void SlabWindow::ClearModelList() { ComboBox1->clear(); }
+
+void SlabWindow::AddModels(const std::vector<std::string>& names) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(names.size()));
+  for (const std::string& name : names) items.append(QString::fromStdString(name));
+  ComboBox1->addItems(items);
+}
+
+void SlabWindow::SelectModel(int index) { ComboBox1->setCurrentIndex(index); }
+
+int SlabWindow::SelectedModel() const { return ComboBox1->currentIndex(); }
+
+void SlabWindow::ClearReportArea() { Memo1->clear(); }
+
+void SlabWindow::AppendReportLines(std::string_view lines) {
+  // appendPlainText starts a new row after the existing text, or fills the
+  // first row of an empty box.
+  Memo1->appendPlainText(Utf8(lines));
+}
+
+void SlabWindow::FocusReportArea() { Memo1->setFocus(); }
+
+void SlabWindow::ShowErrorBox(std::string_view caption, std::string_view text) { ShowError(Utf8(caption), Utf8(text)); }
+
+void SlabWindow::OpenMakerPage() {
+  // Whether a browser opens or not, the window stays as it is.
+  QDesktopServices::openUrl(QUrl(MakerWebAddress()));
+}
+
+}  // namespace slabui
