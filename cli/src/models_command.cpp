@@ -36,9 +36,10 @@ void PrintTable(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparat
   out << "model";
   for (const deck::DeckField& field : deck::kDeckFields) out << '\t' << slab::kInputSymbols[slab::Index(field.box)];
   out << '\n';
-  for (const CatalogueModel& model : ListedModels(catalogue, separator)) {
-    out << VisibleText(model.display);
-    for (const std::string& text : model.deck) out << '\t' << text;
+  // Row by row: a list of every model first would hold the whole catalogue again.
+  for (int e = 0; e < catalogue.ListedCount(); ++e) {
+    out << VisibleText(deck::DisplayName(catalogue.Record(e + 1).Model));
+    for (const std::string& text : deck::ModelBoxTexts(catalogue, e, separator)) out << '\t' << text;
     out << '\n';
   }
 }
