@@ -29,7 +29,7 @@ void BM_CalculateSlab(benchmark::State& state) {
   for (auto _ : state) {
     slab::StringListReport report;
     slab::CalculateSlab(texts, report, sep);
-    benchmark::DoNotOptimize(report.lines().data());
+    benchmark::DoNotOptimize(report);
   }
 }
 BENCHMARK(BM_CalculateSlab);

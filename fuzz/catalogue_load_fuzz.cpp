@@ -122,8 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.report.AddReportLine("earlier report");
   view.SetBoxText(slab::Input::B1, "typed");
   view.SetBoxText(slab::Input::L, "2.4");
-  const std::vector<TSECTION> sections_before = catalogue.Sections;
-  const std::vector<std::string> models_before = view.models;
+  std::vector<TSECTION> sections_before;
+  for (std::size_t r = 0; r < catalogue.Sections.size(); ++r) sections_before.push_back(catalogue.Sections.record(r));
+  const std::vector<std::string> models_before = view.models.strings();
   const int selected_before = view.selected;
   const auto boxes_before = view.boxes;
   const std::vector<std::string> report_before = view.report.lines();
@@ -153,8 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(catalogue.SectionCount == static_cast<int>(n), "SectionCount " + std::to_string(catalogue.SectionCount));
   FUZZ_CHECK(catalogue.Sections.size() == n + 1, "Sections " + std::to_string(catalogue.Sections.size()));
   for (std::size_t r = 0; r <= n; ++r) {
-    FUZZ_CHECK(Same(catalogue.Sections[r], expected[r]), "record " + std::to_string(r) + " " +
-                                                             Describe(catalogue.Sections[r]) + ", expected " +
+    FUZZ_CHECK(Same(catalogue.Sections.record(r), expected[r]), "record " + std::to_string(r) + " " +
+                                                             Describe(catalogue.Sections.record(r)) + ", expected " +
                                                              Describe(expected[r]));
   }
 
@@ -175,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.SelectModel(pick);
   catalogue.ApplySection(view, sep);
   const std::size_t record = static_cast<std::size_t>(view.selected + 1);
-  CheckBoxes(view, record < catalogue.Sections.size() ? Applied(boxes_now, catalogue.Sections[record], sep) : boxes_now,
+  CheckBoxes(view, record < catalogue.Sections.size() ? Applied(boxes_now, catalogue.Sections.record(record), sep) : boxes_now,
              "after a pick");
   return 0;
 }

@@ -9,7 +9,7 @@ namespace slabcli {
 std::vector<CatalogueModel> ListedModels(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& sep) {
   std::vector<CatalogueModel> models;
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
-    const std::string& name = catalogue.Record(e + 1).Model;
+    const std::string name = catalogue.Record(e + 1).Model;
     models.push_back({name, deck::DisplayName(name), deck::ModelBoxTexts(catalogue, e, sep)});
   }
   return models;

@@ -12,14 +12,14 @@
 namespace slabcli {
 namespace {
 
-void ReportUnknownModel(const ModelOption& options, const std::vector<std::string>& models, std::ostream& err) {
+void ReportUnknownModel(const ModelOption& options, const slab::StringList& models, std::ostream& err) {
   err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
   if (models.empty()) {
     err << "; it lists no models\n";
     return;
   }
   err << "; the models are:\n";
-  for (const auto& name : models) err << "  " << VisibleText(deck::DisplayName(name)) << '\n';
+  for (const std::string_view name : models) err << "  " << VisibleText(deck::DisplayName(name)) << '\n';
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optiona
   j["error"] = error ? nlohmann::ordered_json(slab::ErrorBoxText(*error)) : nullptr;
   j["report"] = fresh.view.report.lines();
   j["list"] = nlohmann::ordered_json::array();
-  for (const auto& name : fresh.view.models) j["list"].push_back(deck::DisplayName(name));
+  for (const std::string_view name : fresh.view.models) j["list"].push_back(deck::DisplayName(name));
   j["selected"] = fresh.view.selected;
   nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
   for (const deck::DeckField& field : deck::kDeckFields) {
@@ -36,9 +36,10 @@ void PrintTable(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparat
   out << "model";
   for (const deck::DeckField& field : deck::kDeckFields) out << '\t' << slab::kInputSymbols[slab::Index(field.box)];
   out << '\n';
-  for (const CatalogueModel& model : ListedModels(catalogue, separator)) {
-    out << VisibleText(model.display);
-    for (const std::string& text : model.deck) out << '\t' << text;
+  // Row by row: a list of every model first would hold the whole catalogue again.
+  for (int e = 0; e < catalogue.ListedCount(); ++e) {
+    out << VisibleText(deck::DisplayName(catalogue.Record(e + 1).Model));
+    for (const std::string& text : deck::ModelBoxTexts(catalogue, e, separator)) out << '\t' << text;
     out << '\n';
   }
 }

@@ -32,17 +32,14 @@ double ColumnNumber(const std::string& column, const slab::DecimalSeparator& sep
 
 // Each number is stored right after its conversion, so a failing column
 // leaves the ones before it written and the ones after it as they were.
-void ReadRecord(const Fields& fields, TSECTION& record, slab::Report& report,
+void ReadRecord(const Fields& fields, SectionStore& records, std::size_t r, slab::Report& report,
                 const slab::DecimalSeparator& separator) {
-  record.Tag = fields[0];
+  records.SetTag(r, fields[0]);
   AppendName(report, fields[1]);
-  record.Model = fields[1];
-  record.TK = ColumnNumber(fields[2], separator);
-  record.Is = ColumnNumber(fields[3], separator);
-  record.hs = ColumnNumber(fields[4], separator);
-  record.B1 = ColumnNumber(fields[5], separator);
-  record.B2 = ColumnNumber(fields[6], separator);
-  record.B3 = ColumnNumber(fields[7], separator);
+  records.SetModel(r, fields[1]);
+  for (std::size_t c = 0; c < SectionStore::kNumberCount; ++c) {
+    records.SetNumber(r, c, ColumnNumber(fields[2 + c], separator));
+  }
 }
 
 std::size_t CountLines(std::string_view bytes) {
@@ -64,14 +61,14 @@ void ReadRecords(DeckCatalogue& catalogue, std::string_view bytes, slab::Report&
   std::string_view line;
   for (std::size_t r = 0; r < count && reader.Next(line); ++r) {
     SplitFields(line, catalogue.fields);
-    ReadRecord(catalogue.fields, catalogue.Sections[r], report, separator);
+    ReadRecord(catalogue.fields, catalogue.Sections, r, report, separator);
   }
   report.ClearReport();
 }
 
 void ListModels(const DeckCatalogue& catalogue, CatalogueView& view) {
   view.ClearModelList();
-  for (int r = 1; r < catalogue.SectionCount; ++r) view.AddModel(catalogue.Sections[static_cast<std::size_t>(r)].Model);
+  for (int r = 1; r < catalogue.SectionCount; ++r) view.AddModel(catalogue.Sections.model(static_cast<std::size_t>(r)));
   view.SelectModel(0);
 }
 
@@ -97,7 +94,7 @@ void DeckCatalogue::LoadSectionText(std::string_view bytes, CatalogueView& view,
 void DeckCatalogue::ApplySection(CatalogueView& view, const slab::DecimalSeparator& separator) const {
   const long r = static_cast<long>(view.SelectedModel()) + 1;
   if (r < 0 || static_cast<std::size_t>(r) >= Sections.size()) return;
-  const DeckTexts texts = RecordBoxTexts(Sections[static_cast<std::size_t>(r)], separator);
+  const DeckTexts texts = RecordBoxTexts(Sections.record(static_cast<std::size_t>(r)), separator);
   for (std::size_t f = 0; f < kDeckFields.size(); ++f) view.SetBoxText(kDeckFields[f].box, texts[f]);
 }
 

@@ -4,7 +4,7 @@ namespace slab {
 
 std::string StringListReport::Text() const {
   std::string text;
-  for (const auto& line : lines_) {
+  for (const std::string_view line : lines_) {
     text += line;
     text += '\n';
   }

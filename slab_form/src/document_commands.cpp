@@ -56,7 +56,7 @@ std::string DocumentCommands::AppliedModel() const {
   // The list shows the catalogue's records from record 1 on.
   const auto record = static_cast<std::size_t>(entry) + 1;
   if (entry < 0 || record >= catalogue_.Sections.size()) return "";
-  return deck::DisplayName(catalogue_.Sections[record].Model);
+  return deck::DisplayName(catalogue_.Sections.record(record).Model);
 }
 
 sheet::Sheet DocumentCommands::CurrentSheet() const {
@@ -114,7 +114,7 @@ void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
     const sheet::SavedInputs saved = sheet::OpenInputs(*path);
     for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), saved.texts[i]);
     for (std::size_t record = 1; !saved.model.empty() && record < catalogue_.Sections.size(); ++record) {
-      if (deck::DisplayName(catalogue_.Sections[record].Model) == saved.model) {
+      if (deck::DisplayName(catalogue_.Sections.record(record).Model) == saved.model) {
         view_.SelectModel(static_cast<int>(record - 1));
         break;
       }

@@ -27,15 +27,17 @@ struct MemoryCase {
 };
 
 TEST(SlabcalcResourcesTest, OutOfMemoryEndsEveryCommandWithTheWindowsMessage) {
-  // Two million blank lines: one record each.
-  const std::string blank_lines(2'000'000, '\n');
+  // Four million valid lines: a complete load holds one record each. (Blank
+  // lines no longer do: the load stops at the first before storing the rest.)
+  std::string many_models;
+  for (int i = 0; i < 4'000'000; ++i) many_models += "0,A,1,2,3,4,5,6\n";
   // A column of two million short cells: one slab each.
   std::string one_column = "L\n";
   for (int i = 0; i < 2'000'000; ++i) one_column += "3\n";
   const MemoryCase cases[] = {
-      {"Models", {"models", "--catalogue=FILE"}, blank_lines},
-      {"ReportModel", {"report", "--model=A", "--catalogue=FILE"}, blank_lines},
-      {"SpanTable", {"span-table", "--vary=LIVE:2", "--catalogue=FILE"}, blank_lines},
+      {"Models", {"models", "--catalogue=FILE"}, many_models},
+      {"ReportModel", {"report", "--model=A", "--catalogue=FILE"}, many_models},
+      {"SpanTable", {"span-table", "--vary=LIVE:2", "--catalogue=FILE"}, many_models},
       {"Batch", {"batch", "FILE"}, one_column},
   };
   deck_test::TempDir dir;

@@ -38,7 +38,7 @@ class CatalogueFileKindsTest : public CatalogueTest {
   void ExpectStateOfTheFirstLoad() {
     EXPECT_EQ(catalogue.SectionCount, 3);
     ASSERT_EQ(catalogue.Sections.size(), 4u);
-    EXPECT_EQ(catalogue.Sections[2].Model, "YX51-250-750");
+    EXPECT_EQ(catalogue.Sections.record(2).Model, "YX51-250-750");
     EXPECT_EQ(view.report.lines(), Names{"an earlier report"});
     EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
     EXPECT_EQ(view.selected, 0);

@@ -101,7 +101,7 @@ TEST_F(CatalogueFileKindsTest, TwoHundredMegabyteFileLoads) {
     ASSERT_GT(fs::file_size(file), kTail);
     catalogue.LoadSections(view, separator, file.string());
     EXPECT_EQ(catalogue.SectionCount, 3);
-    EXPECT_EQ(catalogue.Sections[2].B3, 135);
+    EXPECT_EQ(catalogue.Sections.record(2).B3, 135);
     EXPECT_EQ(view.models, (Names{"B", "C"}));
     EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
     fs::remove(file);
@@ -123,9 +123,9 @@ TEST_F(CatalogueFileKindsTest, MegabyteLinesLoadOrAreQuotedWhole) {
   const FileStamp before = FileStamp::Of(file);
 
   catalogue.LoadSections(view, separator, file.string());
-  EXPECT_EQ(catalogue.Sections[0].Model, long_name);
-  EXPECT_EQ(catalogue.Sections[1].B3, 50);
-  EXPECT_EQ(catalogue.Sections[2].TK, 1);
+  EXPECT_EQ(catalogue.Sections.record(0).Model, long_name);
+  EXPECT_EQ(catalogue.Sections.record(1).B3, 50);
+  EXPECT_EQ(catalogue.Sections.record(2).TK, 1);
   EXPECT_EQ(view.models, (Names{"B", "C"}));
 
   const std::string bad_column(kMegabyte, 'x');

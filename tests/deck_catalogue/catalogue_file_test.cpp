@@ -74,7 +74,7 @@ TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
 
   EXPECT_EQ(catalogue.SectionCount, 3);
   EXPECT_EQ(catalogue.Sections.size(), 4u);
-  EXPECT_EQ(catalogue.Sections[1].Model, "YX70-200-600");
+  EXPECT_EQ(catalogue.Sections.record(1).Model, "YX70-200-600");
   EXPECT_EQ(view.report.lines(), std::vector<std::string>{"calculation"});
   EXPECT_EQ(view.models.size(), 2u);
   EXPECT_EQ(view.selected, 0);

@@ -27,9 +27,9 @@ TEST_F(CatalogueTest, CompleteLoadListsFromTheSecondLineAndAppliesTheFirstListed
 
   EXPECT_EQ(catalogue.SectionCount, 3);
   ASSERT_EQ(catalogue.Sections.size(), 4u);
-  ExpectRecord(catalogue.Sections[0], "0", "YX75-200-600", {1.2, 151.84, 75, 56, 15, 58});
-  ExpectRecord(catalogue.Sections[2], "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
-  ExpectRecord(catalogue.Sections[3], "", "", {0, 0, 0, 0, 0, 0});
+  ExpectRecord(catalogue.Sections.record(0), "0", "YX75-200-600", {1.2, 151.84, 75, 56, 15, 58});
+  ExpectRecord(catalogue.Sections.record(2), "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
+  ExpectRecord(catalogue.Sections.record(3), "", "", {0, 0, 0, 0, 0, 0});
 
   EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
   EXPECT_EQ(view.selected, 0);
@@ -131,13 +131,13 @@ TEST_F(CatalogueTest, FailedLoadKeepsTheRecordsReadAndLeavesListAndBoxes) {
 
   EXPECT_EQ(catalogue.SectionCount, 4);
   ASSERT_EQ(catalogue.Sections.size(), 5u);
-  ExpectRecord(catalogue.Sections[0], "n0", "N0", {2, 3, 4, 5, 6, 7});
+  ExpectRecord(catalogue.Sections.record(0), "n0", "N0", {2, 3, 4, 5, 6, 7});
   // The failing record: name and the numbers before "bad" are new, the rest
   // are the earlier load's.
-  ExpectRecord(catalogue.Sections[1], "n1", "N1", {1.1, 2.2, 70, 61, 14, 50});
-  ExpectRecord(catalogue.Sections[2], "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
-  ExpectRecord(catalogue.Sections[3], "", "", {0, 0, 0, 0, 0, 0});
-  ExpectRecord(catalogue.Sections[4], "", "", {0, 0, 0, 0, 0, 0});
+  ExpectRecord(catalogue.Sections.record(1), "n1", "N1", {1.1, 2.2, 70, 61, 14, 50});
+  ExpectRecord(catalogue.Sections.record(2), "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
+  ExpectRecord(catalogue.Sections.record(3), "", "", {0, 0, 0, 0, 0, 0});
+  ExpectRecord(catalogue.Sections.record(4), "", "", {0, 0, 0, 0, 0, 0});
 
   EXPECT_EQ(view.report.lines(), (Names{"calculation", "N0", "N1"}));
   EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CatalogueTest, NamesKeepTheirBytesInRecordsAndList) {
   const std::string gb = "YX75 \xBF\xAA\xBF\xDA";  // "开口" in GB18030
   Load("t,H,1,1,1,1,1,1\nt," + gb + ",1,2,3,4,5,6\nt,YX75 开口,1,2,3,4,5,6\n");
-  EXPECT_EQ(catalogue.Sections[1].Model, gb);
+  EXPECT_EQ(catalogue.Sections.record(1).Model, gb);
   EXPECT_EQ(view.models, (Names{gb, "YX75 开口"}));
   EXPECT_EQ(deck::DisplayName(view.models[0]), deck::DisplayName(view.models[1]));
 }

@@ -6,6 +6,7 @@
 #include "deck_catalogue/catalogue_file.h"
 #include "deck_catalogue/catalogue_view.h"
 #include "deck_catalogue/fields.h"
+#include "deck_catalogue/section_store.h"
 #include "deck_catalogue/tsection.h"
 #include "slab_calc/decimal_separator.h"
 
@@ -19,7 +20,7 @@ class DeckCatalogue {
  public:
   // After a load that got past opening the file: SectionCount + 1 records,
   // record r from line r; the last record is not written by the load.
-  std::vector<TSECTION> Sections;
+  SectionStore Sections;
   int SectionCount = 0;
   Fields fields;
 
@@ -45,8 +46,8 @@ class DeckCatalogue {
 
   // The models a complete load lists: records 1 to SectionCount - 1.
   int ListedCount() const { return SectionCount > 1 ? SectionCount - 1 : 0; }
-  // Record `r` of Sections; requires 0 <= r < Sections.size().
-  const TSECTION& Record(int r) const { return Sections[static_cast<std::size_t>(r)]; }
+  // Record `r` of Sections, a copy; requires 0 <= r < Sections.size().
+  TSECTION Record(int r) const { return Sections.record(static_cast<std::size_t>(r)); }
 };
 
 }  // namespace deck

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "slab_calc/string_list.h"
+
 namespace slab {
 
 // The report area: an ordered list of lines, an empty line a line of its
@@ -17,17 +19,21 @@ class Report {
 class StringListReport final : public Report {
  public:
   StringListReport() = default;
-  explicit StringListReport(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit StringListReport(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) lines_.push_back(line);
+  }
 
   void ClearReport() override { lines_.clear(); }
-  void AddReportLine(std::string_view line) override { lines_.emplace_back(line); }
+  void AddReportLine(std::string_view line) override { lines_.push_back(line); }
 
-  const std::vector<std::string>& lines() const { return lines_; }
+  // A copy: the lines are held compactly, as a catalogue load may add
+  // millions of them.
+  std::vector<std::string> lines() const { return lines_.strings(); }
   // The lines as the report area shows them: each followed by a line break.
   std::string Text() const;
 
  private:
-  std::vector<std::string> lines_;
+  StringList lines_;
 };
 
 }  // namespace slab
