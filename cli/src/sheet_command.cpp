@@ -18,7 +18,7 @@
 namespace slabcli {
 namespace {
 
-std::string SheetBytes(const sheet::Sheet& s, SheetFormat format) {
+std::string SheetBytes(const sheet::Sheet& s, [[maybe_unused]] SheetFormat format) {
 #ifdef SLAB_HAS_PDF_SHEET
   if (format == SheetFormat::Pdf) return sheet::WritePdf(s);
 #endif
