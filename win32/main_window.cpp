@@ -2,13 +2,18 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <cwchar>
 #include <stdexcept>
 
+#include "calc_sheet/sheet_date.h"
 #include "win32/application_texts.h"
 #include "win32/decimal_symbol.h"
 #include "win32/error_box.h"
+#include "win32/report_area_menu.h"
 #include "win32/resource_ids.h"
+#include "win32/sheet_dialogs.h"
 #include "win32/utf16.h"
 
 namespace win32ui {
@@ -50,7 +55,11 @@ SIZE OuterSize(UINT dpi) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
+std::string Today() { return sheet::SheetDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)); }
+
 }  // namespace
+
+void OpenAddress(HWND owner, std::wstring_view address) { CurrentOpener()(owner, address); }
 
 OpenAddressFunction SetOpenAddressFunction(OpenAddressFunction open) {
   OpenAddressFunction previous = std::move(CurrentOpener());
@@ -76,6 +85,10 @@ MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator se
   CreateControls();
   form_ = std::make_unique<slabform::SlabForm>(static_cast<slabform::FormView&>(*this), catalogue, std::move(separator));
   form_->Created();
+  // Windows has no PDF writer: the sheet is HTML.
+  documents_ = std::make_unique<slabform::DocumentCommands>(static_cast<slabform::FormView&>(*this), catalogue, *form_,
+                                                            slabform::PdfWriter{}, Today);
+  dialogs_ = std::make_unique<SheetDialogs>(window_);
 }
 
 MainWindow::~MainWindow() {
@@ -153,6 +166,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void MainWindow::OnCommand(int id, int code) {
+  if (documents_ && RunDocumentCommand(id)) return;
   const auto index = static_cast<std::size_t>(id - kFirstControlId);
   // Controls notify while they are being made, before the behaviour exists.
   if (!form_ || id < kFirstControlId || index >= kControlCount) return;
@@ -163,6 +177,16 @@ void MainWindow::OnCommand(int id, int code) {
   // applies a model.
   if (name == L"ComboBox1" && code == CBN_SELCHANGE) form_->ApplyPickedModel();
   if (name == L"Image2" && code == STN_CLICKED) form_->OpenMakerPage();
+}
+
+bool MainWindow::RunDocumentCommand(int id) {
+  switch (static_cast<DocumentCommand>(id)) {
+    case DocumentCommand::SaveSheet: documents_->SaveSheet(*dialogs_); return true;
+    case DocumentCommand::PrintSheet: documents_->PrintSheet(*dialogs_); return true;
+    case DocumentCommand::SaveInputs: documents_->SaveInputs(*dialogs_); return true;
+    case DocumentCommand::OpenInputs: documents_->OpenInputs(*dialogs_); return true;
+  }
+  return false;
 }
 
 void MainWindow::OnActivate(bool active) {
@@ -181,6 +205,6 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 // Whether a browser opens or not, the window stays as it is.
-void MainWindow::OpenMakerPage() { CurrentOpener()(window_, MakerWebAddress()); }
+void MainWindow::OpenMakerPage() { OpenAddress(window_, MakerWebAddress()); }
 
 }  // namespace win32ui

@@ -8,6 +8,7 @@
 
 #include "deck_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
+#include "slab_form/document_commands.h"
 #include "slab_form/form_view.h"
 #include "slab_form/slab_form.h"
 #include "win32/control_table.h"
@@ -35,10 +36,15 @@ class MainWindow final : private slabform::FormView {
   HWND handle() const { return window_; }
   HWND Control(std::wstring_view name) const;
 
+  // Tests answer the document commands' dialogs themselves.
+  void SetDocumentDialogs(std::unique_ptr<slabform::DocumentDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnCommand(int id, int code);
+  // The report area's menu entries and their shortcuts; false for other ids.
+  bool RunDocumentCommand(int id);
   void OnActivate(bool active);
   void OnDpiChanged(UINT dpi, const RECT& suggested);
 
@@ -70,11 +76,14 @@ class MainWindow final : private slabform::FormView {
   Picture banner_;
   HWND focus_ = nullptr;  // restored when the window is activated again
   std::unique_ptr<slabform::SlabForm> form_;
+  std::unique_ptr<slabform::DocumentCommands> documents_;
+  std::unique_ptr<slabform::DocumentDialogs> dialogs_;
 };
 
 // Opens a web address with the shell's default action. Tests replace it to
 // record the address instead of starting a browser.
 using OpenAddressFunction = std::function<void(HWND owner, std::wstring_view address)>;
 OpenAddressFunction SetOpenAddressFunction(OpenAddressFunction open);
+void OpenAddress(HWND owner, std::wstring_view address);
 
 }  // namespace win32ui

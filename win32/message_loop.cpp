@@ -1,8 +1,11 @@
 #include "win32/message_loop.h"
 
+#include "win32/report_area_menu.h"
+
 namespace win32ui {
 
 void DispatchWindowMessage(HWND window, MSG& message) {
+  if (window && TranslateAcceleratorW(window, DocumentAccelerators(), &message)) return;
   if (window && IsDialogMessageW(window, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);

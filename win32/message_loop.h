@@ -3,7 +3,8 @@
 
 namespace win32ui {
 
-// Hands one message to the window: Tab and Shift+Tab move the focus in tab
+// Hands one message to the window: the document shortcuts become their
+// commands, Tab and Shift+Tab move the focus in tab
 // order (entering an input box selects its text), everything else goes to
 // its window procedure.
 void DispatchWindowMessage(HWND window, MSG& message);

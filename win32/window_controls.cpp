@@ -1,5 +1,6 @@
 // Creating, placing and drawing the window's controls.
 #include "win32/main_window.h"
+#include "win32/report_area_menu.h"
 #include "win32/utf16.h"
 
 #include <commctrl.h>
@@ -47,7 +48,12 @@ NativeControl NativeFor(const ControlSpec& spec) {
 
 // Tab leaves the report area instead of typing a tab character; Return still
 // starts a new line.
+// The context menu is ours: the edit entries plus the document commands.
 LRESULT CALLBACK ReportAreaKeys(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_CONTEXTMENU) {
+    ShowReportAreaMenu(edit, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+    return 0;
+  }
   LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
   if (message == WM_GETDLGCODE && lparam) {
     const MSG* key = reinterpret_cast<const MSG*>(lparam);

@@ -2,6 +2,12 @@
 #include <string>
 #include <string_view>
 
+// <windows.h> names the system's ReplaceFile as a macro for ReplaceFileW,
+// which would rename ours where the system header comes first.
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
+
 namespace sheet {
 
 // Writes `bytes` to a temporary file beside `path` and renames it over

@@ -3,6 +3,12 @@
 #include <string>
 #include <string_view>
 
+// <windows.h> names the system's ReplaceFile as a macro for ReplaceFileW,
+// which would rename ours where the system header comes first.
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
+
 namespace deck {
 
 // Puts `content` into the file `path` so that it never holds anything but its

@@ -1,0 +1,72 @@
+#include "win32/sheet_dialogs.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "calc_sheet/file_replace.h"
+#include "win32/main_window.h"
+#include "win32/utf16.h"
+
+namespace win32ui {
+namespace {
+
+using namespace std::string_view_literals;
+
+// The filters are pairs of a shown name and a pattern, each ended by a NUL.
+constexpr std::wstring_view kHtmlFilter = L"HTML 文件 (*.html *.htm)\0*.html;*.htm\0"sv;
+constexpr std::wstring_view kCsvFilter = L"CSV 文件 (*.csv)\0*.csv\0"sv;
+constexpr std::wstring_view kAllFilesFilter = L"所有文件 (*)\0*.*\0"sv;
+
+enum class FileDialog { Save, Open };
+
+std::optional<std::string> ChooseFile(HWND owner, FileDialog kind, const wchar_t* title, std::wstring filters,
+                                      const wchar_t* extension, std::string_view suggested) {
+  filters.push_back(L'\0');
+  std::wstring file = Utf8ToUtf16(suggested);
+  file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filters.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrTitle = title;
+  dialog.lpstrDefExt = extension;
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+                 (kind == FileDialog::Save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  const BOOL chosen = kind == FileDialog::Save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  if (!chosen) return std::nullopt;
+  return Utf16ToUtf8(file.c_str());
+}
+
+}  // namespace
+
+std::optional<slabform::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool) {
+  const auto path =
+      ChooseFile(owner_, FileDialog::Save, L"保存计算书", std::wstring(kHtmlFilter), L"html", suggested);
+  if (!path) return std::nullopt;
+  return slabform::SheetTarget{*path, slabform::SheetType::Html};
+}
+
+std::optional<std::string> SheetDialogs::ChooseInputsFileToSave(std::string_view suggested) {
+  return ChooseFile(owner_, FileDialog::Save, L"保存输入", std::wstring(kCsvFilter), L"csv", suggested);
+}
+
+std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
+  return ChooseFile(owner_, FileDialog::Open, L"打开输入", std::wstring(kCsvFilter) + std::wstring(kAllFilesFilter),
+                    nullptr, "");
+}
+
+// The browser prints; the file stays for it to read after we return.
+void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::string_view) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / (L"comb_slab_" + std::to_wstring(GetCurrentProcessId()) + L".html");
+  sheet::ReplaceFile(Utf16ToUtf8(file.native()), document);
+  OpenAddress(owner_, file.native());
+}
+
+}  // namespace win32ui
