@@ -65,7 +65,7 @@ std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
 void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::string_view) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / (L"comb_slab_" + std::to_wstring(GetCurrentProcessId()) + L".html");
-  sheet::ReplaceFile(Utf16ToUtf8(file.native()), document);
+  sheet::WriteWholeFile(Utf16ToUtf8(file.native()), document);
   OpenAddress(owner_, file.native());
 }
 

@@ -5,8 +5,8 @@
 
 namespace sheet {
 
-void ReplaceFile(const std::string& path, std::string_view bytes) {
-  if (const auto reason = deck::ReplaceFile(path, bytes)) {
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  if (const auto reason = deck::WriteWholeFile(path, bytes)) {
     throw slab::SlabError("Cannot write file \"" + path + "\". " + *reason);
   }
 }

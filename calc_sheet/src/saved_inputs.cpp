@@ -83,7 +83,7 @@ SavedInputs ReadSavedInputs(std::string_view csv_text, const std::string& file) 
 }
 
 void SaveInputs(const std::string& path, const SavedInputs& inputs) {
-  ReplaceFile(path, SavedInputsCsv(inputs, std::filesystem::path(path).stem().string()));
+  WriteWholeFile(path, SavedInputsCsv(inputs, std::filesystem::path(path).stem().string()));
 }
 
 SavedInputs OpenInputs(const std::string& path) {

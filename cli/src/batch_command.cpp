@@ -157,7 +157,7 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     out << csv;
     return 0;
   }
-  if (const auto error = deck::ReplaceFile(options.output, csv)) {
+  if (const auto error = deck::WriteWholeFile(options.output, csv)) {
     err << "slabcalc: cannot write " << options.output << ": " << *error << '\n';
     return 1;
   }

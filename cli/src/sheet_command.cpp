@@ -69,7 +69,7 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
   try {
     const std::string bytes = SheetBytes(sheet::MakeSheet(request), options.format);
     if (!options.output.empty()) {
-      sheet::ReplaceFile(options.output, bytes);
+      sheet::WriteWholeFile(options.output, bytes);
     } else if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
       err << "slabcalc: cannot write the sheet to standard output\n";
       return 1;

@@ -57,7 +57,7 @@ std::optional<std::string> WriteThenRename(const std::filesystem::path& target, 
 
 }  // namespace
 
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content) {
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) return SystemReason(errno);

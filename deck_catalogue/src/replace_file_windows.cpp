@@ -40,7 +40,7 @@ std::optional<std::string> WriteNewFile(const std::wstring& name, std::string_vi
 
 }  // namespace
 
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content) {
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content) {
   const std::filesystem::path target = PathFromName(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : L".";
   // A name of our own beside the target, so the rename stays on one volume.

@@ -84,7 +84,7 @@ void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
     if (!chosen) return;
     SheetTarget target = ResolveSheetTarget(*chosen);
     if (!pdf_) target.type = SheetType::Html;
-    sheet::ReplaceFile(target.path, Bytes(s, target.type));
+    sheet::WriteWholeFile(target.path, Bytes(s, target.type));
   });
 }
 

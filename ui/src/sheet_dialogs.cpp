@@ -70,7 +70,7 @@ void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::st
   dialog.setWindowTitle(QStringLiteral("打印计算书"));
   if (dialog.exec() != QDialog::Accepted) return;
   if (!printer.outputFileName().isEmpty()) {
-    sheet::ReplaceFile(printer.outputFileName().toStdString(), document);
+    sheet::WriteWholeFile(printer.outputFileName().toStdString(), document);
     return;
   }
   SendToPrinter(document, printer, title);

@@ -3,12 +3,6 @@
 #include <string>
 #include <string_view>
 
-// <windows.h> names the system's ReplaceFile as a macro for ReplaceFileW,
-// which would rename ours where the system header comes first.
-#ifdef ReplaceFile
-#undef ReplaceFile
-#endif
-
 namespace deck {
 
 // Puts `content` into the file `path` so that it never holds anything but its
@@ -18,7 +12,7 @@ namespace deck {
 // as it was, the temporary file is removed, and the system's reason is
 // returned. A path naming something other than a regular file (a device, a
 // FIFO) is written directly.
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content);
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content);
 
 // True when both names lead to the same existing file (links followed).
 bool SameFile(const std::string& a, const std::string& b);
