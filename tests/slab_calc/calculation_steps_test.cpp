@@ -38,7 +38,9 @@ void ExpectSameQuantities(const SlabResults& a, const SlabResults& b) {
     EXPECT_EQ(x, y);
   }
   ASSERT_EQ(a.strength.second_type.has_value(), b.strength.second_type.has_value());
-  if (a.strength.second_type) EXPECT_EQ(a.strength.second_type->Mu, b.strength.second_type->Mu);
+  if (a.strength.second_type) {
+    EXPECT_EQ(a.strength.second_type->Mu, b.strength.second_type->Mu);
+  }
 }
 
 void ExpectSameOutcome(const Outcome& a, const Outcome& b) {
