@@ -244,7 +244,7 @@ TEST(SlabcalcBatchTest, BatchFileMustBeARegularFile) {
 
 TEST(SlabcalcBatchTest, MessageQuotesACellWithANulByteWhole) {
   deck_test::TempDir dir;
-  const std::string file = dir.Write("nul.csv", "id,L\na,1.\0x5\n"s);
+  const std::string file = dir.Write("cell_with_nul.csv", "id,L\na,1.\0x5\n"s);
   const Outcome o = RunSlabcalc({"batch", file});
   ASSERT_EQ(o.status, 0) << o.err;
   const auto rows = ReadResults(o.out);

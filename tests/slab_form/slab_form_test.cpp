@@ -7,6 +7,7 @@
 #include <string>
 
 #include "deck_catalogue/deck_catalogue.h"
+#include "deck_catalogue/system_reasons.h"
 #include "deck_catalogue/temp_dir.h"
 #include "fake_view.h"
 #include "slab_calc/calculate_slab.h"
@@ -57,7 +58,7 @@ class SlabFormTest : public ::testing::Test {
 TEST_F(SlabFormTest, StartWithoutCatalogueShowsTwoBoxesAndDesignTimeTexts) {
   view_.ExpectErrorBoxes(2);
   Start();
-  const std::string expected = "Cannot open file \"" + CataloguePath() + "\". No such file or directory.";
+  const std::string expected = "Cannot open file \"" + CataloguePath() + "\". " + deck_test::MissingFileReason() + ".";
   ASSERT_EQ(view_.error_boxes.size(), 2u);
   for (const FakeView::Box& box : view_.error_boxes) {
     EXPECT_EQ(box.caption, slabform::kApplicationTitle);
