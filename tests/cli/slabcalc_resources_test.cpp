@@ -26,7 +26,20 @@ struct MemoryCase {
   std::string fixture;
 };
 
+// The sanitizers reserve terabytes of address space for their shadow memory:
+// a program built with them cannot start under an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define SLAB_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SLAB_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 TEST(SlabcalcResourcesTest, OutOfMemoryEndsEveryCommandWithTheWindowsMessage) {
+#ifdef SLAB_UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "an address-space limit cannot hold a sanitized program";
+#endif
   // Four million valid lines: a complete load holds one record each. (Blank
   // lines no longer do: the load stops at the first before storing the rest.)
   std::string many_models;
@@ -57,6 +70,9 @@ TEST(SlabcalcResourcesTest, OutOfMemoryEndsEveryCommandWithTheWindowsMessage) {
 }
 
 TEST(SlabcalcResourcesTest, SmallRunsFitTheMemoryLimitOfTheTestAbove) {
+#ifdef SLAB_UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "an address-space limit cannot hold a sanitized program";
+#endif
   Launch launch;
   launch.memory_kib = kMemoryKib;
   const Outcome o = RunSlabcalcWith(launch, {"models", "--catalogue=" + test_paths::TestData("span_catalogue.txt")});
