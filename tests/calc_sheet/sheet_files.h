@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,7 +19,20 @@ inline sheet::SheetRequest Request(const slab::BoxTexts& texts, const char* sep 
   return {texts, slab::DecimalSeparator(sep), std::move(model), "2026-01-02", "comb_slab", "1.0.0"};
 }
 
-inline std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
+// ctest runs each test in its own process, several at a time: a file shared
+// between tests would be written by one while another reads it, so each
+// test keeps its files in a folder of its own (the names stay as given,
+// since some tests read them back).
+inline std::string TempPath(const std::string& name) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string folder = test ? std::string(test->test_suite_name()) + "." + test->name() : "no_test";
+  for (char& c : folder) {
+    if (c == '/') c = '_';
+  }
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / folder;
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
