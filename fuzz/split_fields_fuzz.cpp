@@ -9,6 +9,7 @@
 //  - the entries are exactly those of the position-list rules, followed here
 //    step by step (fuzz_support.h); nothing is read or written outside the
 //    line or the buffer (AddressSanitizer watches).
+#include <array>
 #include <string>
 
 #include "deck_catalogue/fields.h"
@@ -18,14 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   // One buffer for the whole run, as the catalogue keeps it; stale text in
   // every entry shows an entry left unwritten.
+  static std::array<std::string, deck::kFieldCount> stale;
   static deck::Fields fields;
-  for (std::size_t k = 0; k < deck::kFieldCount; ++k) fields[k] = " stale " + std::to_string(k);
+  for (std::size_t k = 0; k < deck::kFieldCount; ++k) fields[k] = stale[k] = " stale " + std::to_string(k);
 
   deck::SplitFields(line, fields);
 
   const std::vector<std::string> expected = fuzz::ReferenceColumns(line, deck::kFieldCount);
   for (std::size_t k = 0; k < deck::kFieldCount; ++k) {
-    const std::string& field = fields[k];
+    const std::string_view field = fields[k];
     auto where = [&] { return "entry " + std::to_string(k) + " = " + fuzz::Quoted(field) + " of " + fuzz::Quoted(line.substr(0, 200)); };
     if (!field.empty()) {
       FUZZ_CHECK(static_cast<unsigned char>(field.front()) > 32 && static_cast<unsigned char>(field.back()) > 32, where());

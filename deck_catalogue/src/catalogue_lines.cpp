@@ -1,5 +1,6 @@
 #include "deck_catalogue/catalogue_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace deck {
@@ -10,14 +11,22 @@ CatalogueLines::CatalogueLines(std::string_view bytes) : text_(bytes) {
   }
 }
 
+// memchr finds a break far faster than a byte-by-byte scan. Where the last
+// search found one still ahead it is not searched again, so a file of CR
+// breaks and a single LF at its end is still read in one pass.
+std::size_t CatalogueLines::Find(char c, std::size_t& found) const {
+  if (found != kUnknown && found >= position_) return found;
+  const void* hit = std::memchr(text_.data() + position_, c, text_.size() - position_);
+  found = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : text_.size();
+  return found;
+}
+
 bool CatalogueLines::Next(std::string_view& line) {
   const std::size_t size = text_.size();
   if (position_ >= size) return false;
-  const char* const data = text_.data();
-  std::size_t end = position_;
-  while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+  const std::size_t end = std::min(Find('\n', next_lf_), Find('\r', next_cr_));
   line = text_.substr(position_, end - position_);
-  const bool cr_lf = end + 1 < size && data[end] == '\r' && data[end + 1] == '\n';
+  const bool cr_lf = end + 1 < size && text_[end] == '\r' && text_[end + 1] == '\n';
   position_ = end + (cr_lf ? 2 : 1);
   return true;
 }

@@ -20,7 +20,7 @@ void AppendName(slab::Report& report, std::string_view name) {
   }
 }
 
-double ColumnNumber(const std::string& column, const slab::DecimalSeparator& separator) {
+double ColumnNumber(std::string_view column, const slab::DecimalSeparator& separator) {
   try {
     return slab::TextToDouble(column, separator);
   } catch (const slab::SlabError&) {
@@ -34,9 +34,8 @@ double ColumnNumber(const std::string& column, const slab::DecimalSeparator& sep
 // leaves the ones before it written and the ones after it as they were.
 void ReadRecord(const Fields& fields, SectionStore& records, std::size_t r, slab::Report& report,
                 const slab::DecimalSeparator& separator) {
-  records.SetTag(r, fields[0]);
   AppendName(report, fields[1]);
-  records.SetModel(r, fields[1]);
+  records.SetNames(r, fields[0], fields[1]);
   for (std::size_t c = 0; c < SectionStore::kNumberCount; ++c) {
     records.SetNumber(r, c, ColumnNumber(fields[2 + c], separator));
   }

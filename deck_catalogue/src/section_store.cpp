@@ -71,12 +71,17 @@ std::string_view SectionStore::model(std::size_t r) const { return r < stored_ ?
 
 void SectionStore::SetTag(std::size_t r, std::string_view tag) {
   Store(r);
-  SetNames(r, tag, NamesOf(r).model);
+  WriteNames(r, tag, NamesOf(r).model);
 }
 
 void SectionStore::SetModel(std::size_t r, std::string_view model) {
   Store(r);
-  SetNames(r, NamesOf(r).tag, model);
+  WriteNames(r, NamesOf(r).tag, model);
+}
+
+void SectionStore::SetNames(std::size_t r, std::string_view tag, std::string_view model) {
+  Store(r);
+  WriteNames(r, tag, model);
 }
 
 void SectionStore::SetNumber(std::size_t r, std::size_t column, double value) {
@@ -95,7 +100,7 @@ SectionStore::Names SectionStore::NamesOf(std::size_t r) const {
 // A load writes each record's tag and then its model, so the names written
 // last usually sit at the arena's end and are replaced where they are; names
 // rewritten elsewhere are left behind and swept once they outweigh the rest.
-void SectionStore::SetNames(std::size_t r, std::string_view tag, std::string_view model) {
+void SectionStore::WriteNames(std::size_t r, std::string_view tag, std::string_view model) {
   Block& block = BlockOf(r);
   std::uint64_t& slot = block.names[r % kBlockRecords];
   // A name kept from the record itself lives in the arena about to change.

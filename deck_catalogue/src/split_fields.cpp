@@ -25,7 +25,7 @@ void SplitFields(std::string_view line, Fields& fields) {
   auto emit = [&](std::size_t next) {
     const std::string_view text =
         next > previous + 1 ? line.substr(previous, next - previous - 1) : std::string_view();
-    fields[count++].assign(Trim(text));
+    fields[count++] = Trim(text);
     previous = next;
   };
   std::size_t last = 0;
@@ -40,7 +40,7 @@ void SplitFields(std::string_view line, Fields& fields) {
     from = i;
   }
   if (count < kFieldCount) emit(line.size() + 1);
-  for (std::size_t k = count; k < kFieldCount; ++k) fields[k].clear();
+  for (std::size_t k = count; k < kFieldCount; ++k) fields[k] = std::string_view();
 }
 
 }  // namespace deck

@@ -30,6 +30,7 @@ TEST(CatalogueLines, BreaksNulAndFinalBreak) {
       {"a\rb\nc", {"a", "b", "c"}},
       {"a\n\rb", {"a", "", "b"}},  // LF CR is two breaks
       {"a\r\r\nb", {"a", "", "b"}},
+      {"a\rb\r\rc\nd\re\r\nf", {"a", "b", "", "c", "d", "e", "f"}},  // breaks of both kinds, far apart
       {"a\n\n", {"a", ""}},
       {"\n", {""}},
       {"\r\n\r\n", {"", ""}},

@@ -60,14 +60,16 @@ std::string NumberedColumns(int count) {
 }
 
 TEST(SplitFields, FortyColumnsFillEveryEntry) {
+  const std::string line = NumberedColumns(40);  // the entries are pieces of it
   Fields fields;
-  SplitFields(NumberedColumns(40), fields);
+  SplitFields(line, fields);
   for (std::size_t k = 0; k < kFieldCount; ++k) EXPECT_EQ(fields[k], std::to_string(k));
 }
 
 TEST(SplitFields, ColumnsPastTheFortiethAreDropped) {
+  const std::string line = NumberedColumns(45);
   Fields fields;
-  SplitFields(NumberedColumns(45), fields);
+  SplitFields(line, fields);
   // The fortieth column ends at its own delimiter, not at the end of the line.
   EXPECT_EQ(fields[39], "39");
   EXPECT_EQ(fields[0], "0");

@@ -16,7 +16,13 @@ class CatalogueLines {
 
  private:
   std::string_view text_;
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+  // Where the next break of each kind is, once searched.
+  std::size_t Find(char c, std::size_t& found) const;
+
   std::size_t position_ = 0;
+  std::size_t next_lf_ = kUnknown;
+  std::size_t next_cr_ = kUnknown;
 };
 
 }  // namespace deck

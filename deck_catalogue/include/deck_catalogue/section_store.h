@@ -30,9 +30,11 @@ class SectionStore {
   // The model name's bytes, valid until the record is next written.
   std::string_view model(std::size_t r) const;
 
-  // Each write changes one field of record r (r < size()), the others kept.
+  // Each write changes one field of record r (r < size()), the others kept;
+  // SetNames changes both names at once.
   void SetTag(std::size_t r, std::string_view tag);
   void SetModel(std::size_t r, std::string_view model);
+  void SetNames(std::size_t r, std::string_view tag, std::string_view model);
   void SetNumber(std::size_t r, std::size_t column, double value);
 
  private:
@@ -52,7 +54,7 @@ class SectionStore {
   };
 
   Names NamesOf(std::size_t r) const;
-  void SetNames(std::size_t r, std::string_view tag, std::string_view model);
+  void WriteNames(std::size_t r, std::string_view tag, std::string_view model);
   // Drops the names no record refers to any more.
   static void Sweep(Block& block);
   // Makes record r stored, adding zero records up to it.
