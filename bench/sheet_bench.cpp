@@ -5,6 +5,7 @@
 
 #include "calc_sheet/html_sheet.h"
 #include "calc_sheet/sheet.h"
+#include "support/worked_example.h"
 #ifdef SLAB_HAS_PDF_SHEET
 #include "pdf_sheet/pdf_sheet.h"
 #endif
@@ -12,9 +13,8 @@
 namespace {
 
 sheet::SheetRequest WorkedExample() {
-  slab::BoxTexts texts = slab::kDesignTimeTexts;
-  texts[slab::Index(slab::Input::Is)] = "100";
-  return {texts, slab::DecimalSeparator(), "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
+  return {slab::testing::WorkedExampleTexts(), slab::DecimalSeparator(), "YX75-200-600", "2026-01-02", "comb_slab",
+          "1.0.0"};
 }
 
 void BM_SheetContent(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "slab_calc/report.h"
 #include "slab_calc/slab_input.h"
 #include "slab_calc/text_to_number.h"
+#include "support/worked_example.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ constexpr const char* kReportDirectives[] = {"%0.0f", "%0.2f", "%0.3f", "%0.3e",
 constexpr const char* kPrintfDirectives[] = {"%.0f", "%.2f", "%.3f", "%.2e", "%.3e"};
 
 void BM_CalculateSlab(benchmark::State& state) {
-  slab::BoxTexts texts = slab::kDesignTimeTexts;
-  texts[slab::Index(slab::Input::Is)] = "100";
+  const slab::BoxTexts texts = slab::testing::WorkedExampleTexts();
   const slab::DecimalSeparator sep;
   for (auto _ : state) {
     slab::StringListReport report;

@@ -11,14 +11,9 @@
 #include "slab_calc/slab_input.h"
 #include "slab_design/span_search.h"
 #include "slab_design/span_table.h"
+#include "support/worked_example.h"
 
 namespace {
-
-slab::BoxTexts WorkedExample() {
-  slab::BoxTexts texts = slab::kDesignTimeTexts;
-  texts[slab::Index(slab::Input::Is)] = "100";
-  return texts;
-}
 
 // Twenty decks: four profiles, five sheet thicknesses each, Is roughly in
 // proportion to the thickness as in a maker's table.
@@ -36,7 +31,7 @@ std::vector<slabdesign::ModelSlab> TwentyModels() {
   std::vector<slabdesign::ModelSlab> models;
   for (const Profile& p : profiles) {
     for (const char* tk : thicknesses) {
-      slab::BoxTexts texts = WorkedExample();
+      slab::BoxTexts texts = slab::testing::WorkedExampleTexts();
       texts[slab::Index(slab::Input::B1)] = p.B1;
       texts[slab::Index(slab::Input::B2)] = p.B2;
       texts[slab::Index(slab::Input::B3)] = p.B3;
@@ -50,19 +45,19 @@ std::vector<slabdesign::ModelSlab> TwentyModels() {
 }
 
 void BM_SpanStepFull(benchmark::State& state) {
-  const slabdesign::SpanEvaluator evaluator(WorkedExample(), slab::DecimalSeparator());
+  const slabdesign::SpanEvaluator evaluator(slab::testing::WorkedExampleTexts(), slab::DecimalSeparator());
   for (auto _ : state) benchmark::DoNotOptimize(evaluator.Full(345));
 }
 BENCHMARK(BM_SpanStepFull);
 
 void BM_SpanStepQuick(benchmark::State& state) {
-  const slabdesign::SpanEvaluator evaluator(WorkedExample(), slab::DecimalSeparator());
+  const slabdesign::SpanEvaluator evaluator(slab::testing::WorkedExampleTexts(), slab::DecimalSeparator());
   for (auto _ : state) benchmark::DoNotOptimize(evaluator.Quick(345));
 }
 BENCHMARK(BM_SpanStepQuick);
 
 void BM_LongestSpan(benchmark::State& state) {
-  const slab::BoxTexts texts = WorkedExample();
+  const slab::BoxTexts texts = slab::testing::WorkedExampleTexts();
   for (auto _ : state) benchmark::DoNotOptimize(slabdesign::LongestSpan(texts, slab::DecimalSeparator()));
 }
 BENCHMARK(BM_LongestSpan)->Unit(benchmark::kMillisecond);

@@ -36,7 +36,7 @@
 
 namespace {
 
-using deck::TSECTION;
+using deck::DeckModel;
 using Boxes = std::array<std::optional<std::string>, slab::kInputCount>;
 
 // Six models; the fuzzed file meets records that a longer earlier load left.
@@ -44,12 +44,12 @@ constexpr std::string_view kEarlierCatalogue =
     "0,E0,1,2,3,4,5,6\n1,E1,1.5,2.5,3.5,4.5,5.5,6.5\n2,E2,7,8,9,10,11,12\n"
     "3,E3,13,14,15,16,17,18\n4,E4,19,20,21,22,23,24\n5,E5,25,26,27,28,29,30\n";
 
-std::string Describe(const TSECTION& s) {
+std::string Describe(const DeckModel& s) {
   return fuzz::Quoted(s.Tag) + "," + fuzz::Quoted(s.Model) + "," + std::to_string(s.TK) + "," + std::to_string(s.Is) +
          "," + std::to_string(s.hs) + "," + std::to_string(s.B1) + "," + std::to_string(s.B2) + "," + std::to_string(s.B3);
 }
 
-bool Same(const TSECTION& a, const TSECTION& b) {
+bool Same(const DeckModel& a, const DeckModel& b) {
   auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
   return a.Tag == b.Tag && a.Model == b.Model && same(a.TK, b.TK) && same(a.Is, b.Is) && same(a.hs, b.hs) &&
          same(a.B1, b.B1) && same(a.B2, b.B2) && same(a.B3, b.B3);
@@ -62,11 +62,11 @@ std::string ShownName(const std::string& bytes) {
 // What the load should make of one line: the record as far as it gets and,
 // for a column that is no number, the message.
 struct ExpectedLine {
-  TSECTION record;
+  DeckModel record;
   std::optional<std::string> error;
 };
 
-ExpectedLine ReadLine(std::string_view line, const TSECTION& before, const slab::DecimalSeparator& sep) {
+ExpectedLine ReadLine(std::string_view line, const DeckModel& before, const slab::DecimalSeparator& sep) {
   const std::vector<std::string> columns = fuzz::ReferenceColumns(line, deck::kFieldCount);
   auto column = [&](std::size_t k) { return k < columns.size() ? columns[k] : std::string(); };
   ExpectedLine e{before, std::nullopt};
@@ -95,8 +95,7 @@ void CheckBoxes(const deck::MemoryCatalogueView& view, const Boxes& expected,
 }
 
 // The six boxes after `record` was applied onto `boxes`.
-Boxes Applied(Boxes boxes, const TSECTION& record,
-                                             const slab::DecimalSeparator& sep) {
+Boxes Applied(Boxes boxes, const DeckModel& record, const slab::DecimalSeparator& sep) {
   using slab::Index;
   using slab::Input;
   boxes[Index(Input::B1)] = deck::GeneralNumberText(record.B1, sep);
@@ -122,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.report.AddReportLine("earlier report");
   view.SetBoxText(slab::Input::B1, "typed");
   view.SetBoxText(slab::Input::L, "2.4");
-  std::vector<TSECTION> sections_before;
-  for (std::size_t r = 0; r < catalogue.Sections.size(); ++r) sections_before.push_back(catalogue.Sections.record(r));
+  std::vector<DeckModel> sections_before;
+  for (std::size_t r = 0; r < catalogue.RecordCount(); ++r) sections_before.push_back(catalogue.Record(r));
   const std::vector<std::string> models_before = view.models.strings();
   const int selected_before = view.selected;
   const auto boxes_before = view.boxes;
@@ -132,8 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The expected outcome, line by line up to the first failure.
   const std::vector<std::string_view> lines = fuzz::ReferenceLines(bytes);
   const std::size_t n = lines.size();
-  std::vector<TSECTION> expected(n + 1);
-  for (std::size_t r = 0; r <= n; ++r) expected[r] = r < sections_before.size() ? sections_before[r] : TSECTION{};
+  std::vector<DeckModel> expected(n + 1);
+  for (std::size_t r = 0; r <= n; ++r) expected[r] = r < sections_before.size() ? sections_before[r] : DeckModel{};
   std::vector<std::string> names = report_before;
   std::optional<std::string> expected_error;
   for (std::size_t r = 0; r < n && !expected_error; ++r) {
@@ -151,11 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(error == expected_error, "error " + fuzz::Quoted(error.value_or("(none)")) + ", expected " +
                                           fuzz::Quoted(expected_error.value_or("(none)")));
-  FUZZ_CHECK(catalogue.SectionCount == static_cast<int>(n), "SectionCount " + std::to_string(catalogue.SectionCount));
-  FUZZ_CHECK(catalogue.Sections.size() == n + 1, "Sections " + std::to_string(catalogue.Sections.size()));
+  FUZZ_CHECK(catalogue.LineCount() == static_cast<int>(n), "SectionCount " + std::to_string(catalogue.LineCount()));
+  FUZZ_CHECK(catalogue.RecordCount() == n + 1, "Sections " + std::to_string(catalogue.RecordCount()));
   for (std::size_t r = 0; r <= n; ++r) {
-    FUZZ_CHECK(Same(catalogue.Sections.record(r), expected[r]), "record " + std::to_string(r) + " " +
-                                                             Describe(catalogue.Sections.record(r)) + ", expected " +
+    FUZZ_CHECK(Same(catalogue.Record(r), expected[r]), "record " + std::to_string(r) + " " +
+                                                             Describe(catalogue.Record(r)) + ", expected " +
                                                              Describe(expected[r]));
   }
 
@@ -176,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.SelectModel(pick);
   catalogue.ApplySection(view, sep);
   const std::size_t record = static_cast<std::size_t>(view.selected + 1);
-  CheckBoxes(view, record < catalogue.Sections.size() ? Applied(boxes_now, catalogue.Sections.record(record), sep) : boxes_now,
+  CheckBoxes(view, record < catalogue.RecordCount() ? Applied(boxes_now, catalogue.Record(record), sep) : boxes_now,
              "after a pick");
   return 0;
 }

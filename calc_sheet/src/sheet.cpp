@@ -2,6 +2,7 @@
 
 #include "calc_sheet/input_labels.h"
 #include "slab_calc/calculate_slab.h"
+#include "slab_calc/input_units.h"
 #include "slab_calc/report.h"
 
 namespace sheet {
@@ -13,7 +14,7 @@ std::vector<InputRow> InputRows(const slab::BoxTexts& texts) {
     const auto input = static_cast<slab::Input>(i);
     const InputLabel& l = kInputLabels[i];
     rows.push_back({input, LabelText(input), std::string(l.name), std::string(slab::kInputSymbols[i]),
-                    std::string(l.unit), texts[i]});
+                    std::string(slab::InputUnit(input)), texts[i]});
   }
   return rows;
 }

@@ -27,7 +27,7 @@ nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optiona
     boxes[std::string(field.edit)] = text ? nlohmann::ordered_json(*text) : nullptr;
   }
   j["boxes"] = std::move(boxes);
-  j["SectionCount"] = fresh.catalogue.SectionCount;
+  j["SectionCount"] = fresh.catalogue.LineCount();  // key kept: scripts read it
   return j;
 }
 

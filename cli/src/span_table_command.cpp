@@ -10,6 +10,7 @@
 #include "span_output.h"
 #include "cli/text_table.h"
 #include "cli/vary_option.h"
+#include "slab_calc/input_units.h"
 #include "slab_calc/slab_error.h"
 #include "slab_design/span_table.h"
 
@@ -49,7 +50,7 @@ void PrintText(const std::vector<SpanTableRow>& rows, const VaryOption& vary, co
                std::ostream& out) {
   std::vector<std::vector<std::string>> cells = {
       {"型号", Symbol(vary.input), "最长跨度 (m)", "控制验算"},
-      {"model", "(" + std::string(InputUnit(vary.input)) + ")", "longest span (m)", "governing check"},
+      {"model", "(" + std::string(slab::InputUnit(vary.input)) + ")", "longest span (m)", "governing check"},
   };
   for (const SpanTableRow& r : rows) {
     cells.push_back({r.model, r.value, SpanCell(r.result, sep), GoverningCell(r.result)});

@@ -39,31 +39,6 @@ std::vector<std::string> SplitValues(std::string_view list, const slab::DecimalS
 
 }  // namespace
 
-std::string_view InputUnit(slab::Input input) {
-  switch (input) {
-    case slab::Input::L:
-      return "m";
-    case slab::Input::SDL:
-    case slab::Input::CONS:
-    case slab::Input::LIVE:
-      return "kN/m2";
-    case slab::Input::fa:
-    case slab::Input::fc:
-    case slab::Input::Ec:
-      return "MPa";
-    case slab::Input::Is:
-      return "cm4/m";
-    case slab::Input::B1:
-    case slab::Input::B2:
-    case slab::Input::B3:
-    case slab::Input::hs:
-    case slab::Input::hc:
-    case slab::Input::TK:
-      break;
-  }
-  return "mm";
-}
-
 VaryOption ParseVaryOption(std::string_view text, const slab::DecimalSeparator& sep) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {

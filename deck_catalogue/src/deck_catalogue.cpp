@@ -48,52 +48,52 @@ std::size_t CountLines(std::string_view bytes) {
   return count;
 }
 
-// Steps up to the clearing of the report. The lines are counted first and
-// then read one at a time, so no list of all lines is ever held: a file that
-// fails early costs little more than its own bytes.
-void ReadRecords(DeckCatalogue& catalogue, std::string_view bytes, slab::Report& report,
-                 const slab::DecimalSeparator& separator) {
+}  // namespace
+
+// The lines are counted first and then read one at a time, so no list of all
+// lines is ever held: a file that fails early costs little more than its own
+// bytes.
+void DeckCatalogue::ReadRecords(std::string_view bytes, slab::Report& report,
+                                const slab::DecimalSeparator& separator) {
   const std::size_t count = CountLines(bytes);
-  catalogue.SectionCount = static_cast<int>(count);
-  catalogue.Sections.resize(count + 1);
+  line_count_ = static_cast<int>(count);
+  records_.resize(count + 1);
   CatalogueLines reader(bytes);
   std::string_view line;
   for (std::size_t r = 0; r < count && reader.Next(line); ++r) {
-    SplitFields(line, catalogue.fields);
-    ReadRecord(catalogue.fields, catalogue.Sections, r, report, separator);
+    SplitFields(line, line_fields_);
+    ReadRecord(line_fields_, records_, r, report, separator);
   }
   report.ClearReport();
 }
 
-void ListModels(const DeckCatalogue& catalogue, CatalogueView& view) {
+void DeckCatalogue::ListModels(CatalogueView& view) const {
   view.ClearModelList();
-  for (int r = 1; r < catalogue.SectionCount; ++r) view.AddModel(catalogue.Sections.model(static_cast<std::size_t>(r)));
+  for (int r = 1; r < line_count_; ++r) view.AddModel(records_.model(static_cast<std::size_t>(r)));
   view.SelectModel(0);
 }
-
-}  // namespace
 
 void DeckCatalogue::LoadSections(CatalogueView& view, const slab::DecimalSeparator& separator,
                                  const std::string& file) {
   {
     const std::string bytes = ReadCatalogueFile(file);
-    ReadRecords(*this, bytes, view.ReportArea(), separator);
+    ReadRecords(bytes, view.ReportArea(), separator);
   }  // the file's text is released before the list is built
-  ListModels(*this, view);
+  ListModels(view);
   ApplySection(view, separator);
 }
 
 void DeckCatalogue::LoadSectionText(std::string_view bytes, CatalogueView& view,
                                     const slab::DecimalSeparator& separator) {
-  ReadRecords(*this, bytes, view.ReportArea(), separator);
-  ListModels(*this, view);
+  ReadRecords(bytes, view.ReportArea(), separator);
+  ListModels(view);
   ApplySection(view, separator);
 }
 
 void DeckCatalogue::ApplySection(CatalogueView& view, const slab::DecimalSeparator& separator) const {
   const long r = static_cast<long>(view.SelectedModel()) + 1;
-  if (r < 0 || static_cast<std::size_t>(r) >= Sections.size()) return;
-  const DeckTexts texts = RecordBoxTexts(Sections.record(static_cast<std::size_t>(r)), separator);
+  if (r < 0 || static_cast<std::size_t>(r) >= records_.size()) return;
+  const DeckTexts texts = RecordBoxTexts(records_.record(static_cast<std::size_t>(r)), separator);
   for (std::size_t f = 0; f < kDeckFields.size(); ++f) view.SetBoxText(kDeckFields[f].box, texts[f]);
 }
 

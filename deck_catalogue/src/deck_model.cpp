@@ -5,7 +5,7 @@
 
 namespace deck {
 
-DeckTexts RecordBoxTexts(const TSECTION& record, const slab::DecimalSeparator& separator) {
+DeckTexts RecordBoxTexts(const DeckModel& record, const slab::DecimalSeparator& separator) {
   DeckTexts texts;
   for (std::size_t f = 0; f < kDeckFields.size(); ++f) {
     texts[f] = GeneralNumberText(record.*kDeckFields[f].number, separator);

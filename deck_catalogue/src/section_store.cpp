@@ -51,8 +51,8 @@ void SectionStore::resize(std::size_t n) {
   last.names.resize(kept);
 }
 
-TSECTION SectionStore::record(std::size_t r) const {
-  TSECTION s;
+DeckModel SectionStore::record(std::size_t r) const {
+  DeckModel s;
   if (r >= stored_) return s;
   const Names names = NamesOf(r);
   s.Tag = names.tag;

@@ -55,8 +55,8 @@ std::string DocumentCommands::AppliedModel() const {
   const int entry = view_.SelectedModel();
   // The list shows the catalogue's records from record 1 on.
   const auto record = static_cast<std::size_t>(entry) + 1;
-  if (entry < 0 || record >= catalogue_.Sections.size()) return "";
-  return deck::DisplayName(catalogue_.Sections.record(record).Model);
+  if (entry < 0 || record >= catalogue_.RecordCount()) return "";
+  return deck::DisplayName(catalogue_.Record(record).Model);
 }
 
 sheet::Sheet DocumentCommands::CurrentSheet() const {
@@ -113,8 +113,8 @@ void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
     // Read and checked whole before anything in the window changes.
     const sheet::SavedInputs saved = sheet::OpenInputs(*path);
     for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), saved.texts[i]);
-    for (std::size_t record = 1; !saved.model.empty() && record < catalogue_.Sections.size(); ++record) {
-      if (deck::DisplayName(catalogue_.Sections.record(record).Model) == saved.model) {
+    for (std::size_t record = 1; !saved.model.empty() && record < catalogue_.RecordCount(); ++record) {
+      if (deck::DisplayName(catalogue_.Record(record).Model) == saved.model) {
         view_.SelectModel(static_cast<int>(record - 1));
         break;
       }

@@ -36,9 +36,9 @@ class CatalogueFileKindsTest : public CatalogueTest {
   }
 
   void ExpectStateOfTheFirstLoad() {
-    EXPECT_EQ(catalogue.SectionCount, 3);
-    ASSERT_EQ(catalogue.Sections.size(), 4u);
-    EXPECT_EQ(catalogue.Sections.record(2).Model, "YX51-250-750");
+    EXPECT_EQ(catalogue.LineCount(), 3);
+    ASSERT_EQ(catalogue.RecordCount(), 4u);
+    EXPECT_EQ(catalogue.Record(2).Model, "YX51-250-750");
     EXPECT_EQ(view.report.lines(), Names{"an earlier report"});
     EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
     EXPECT_EQ(view.selected, 0);

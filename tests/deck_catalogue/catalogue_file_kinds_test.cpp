@@ -70,7 +70,7 @@ TEST_F(CatalogueFileKindsTest, UnreadableFileGivesPermissionDenied) {
     } catch (const slab::SlabError& e) {
       return std::string(e.what());
     }
-    return "loaded " + std::to_string(c.SectionCount) + " lines";
+    return "loaded " + std::to_string(c.LineCount()) + " lines";
   };
   if (geteuid() == 0) {
     const std::optional<std::string> as_nobody = RunAsNobody([&] { return outcome(readable); });
@@ -100,8 +100,8 @@ TEST_F(CatalogueFileKindsTest, TwoHundredMegabyteFileLoads) {
     WriteLargeFile(file, "0,A,1,2,3,4,5,6\n1,B,0.8,76.57,70,61,14,50\n2,C,1,52.39,51,47.3,10.2,135", c.tail, kTail);
     ASSERT_GT(fs::file_size(file), kTail);
     catalogue.LoadSections(view, separator, file.string());
-    EXPECT_EQ(catalogue.SectionCount, 3);
-    EXPECT_EQ(catalogue.Sections.record(2).B3, 135);
+    EXPECT_EQ(catalogue.LineCount(), 3);
+    EXPECT_EQ(catalogue.Record(2).B3, 135);
     EXPECT_EQ(view.models, (Names{"B", "C"}));
     EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
     fs::remove(file);
@@ -123,9 +123,9 @@ TEST_F(CatalogueFileKindsTest, MegabyteLinesLoadOrAreQuotedWhole) {
   const FileStamp before = FileStamp::Of(file);
 
   catalogue.LoadSections(view, separator, file.string());
-  EXPECT_EQ(catalogue.Sections.record(0).Model, long_name);
-  EXPECT_EQ(catalogue.Sections.record(1).B3, 50);
-  EXPECT_EQ(catalogue.Sections.record(2).TK, 1);
+  EXPECT_EQ(catalogue.Record(0).Model, long_name);
+  EXPECT_EQ(catalogue.Record(1).B3, 50);
+  EXPECT_EQ(catalogue.Record(2).TK, 1);
   EXPECT_EQ(view.models, (Names{"B", "C"}));
 
   const std::string bad_column(kMegabyte, 'x');
@@ -164,7 +164,7 @@ TEST_F(CatalogueFileKindsTest, FileChangedBetweenLoadsIsReadAfresh) {
   // Removed: the last load's catalogue stays.
   fs::remove(file);
   EXPECT_EQ(LoadFileError(file), CannotOpen(file, "No such file or directory"));
-  EXPECT_EQ(catalogue.SectionCount, 3);
+  EXPECT_EQ(catalogue.LineCount(), 3);
   EXPECT_EQ(view.models, (Names{"Y", "Z"}));
   EXPECT_EQ(view.selected, 0);
 }

@@ -86,7 +86,7 @@ TEST_F(CatalogueFileKindsWindowsTest, FileInAChineseFolderLoadsByItsUtf8Name) {
   ASSERT_TRUE(CopyFileW(slab::WideFromUtf8(dir.Write("plain.txt", kThreeLines)).c_str(),
                         slab::WideFromUtf8(file).c_str(), TRUE));
   catalogue.LoadSections(view, separator, file);
-  EXPECT_EQ(catalogue.SectionCount, 3);
+  EXPECT_EQ(catalogue.LineCount(), 3);
   const std::string missing = folder + "\\缺少.TXT";
   EXPECT_EQ(LoadNameError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
 }

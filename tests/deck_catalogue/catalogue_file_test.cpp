@@ -72,9 +72,9 @@ TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(LoadFileError(dir.path().string()),
             "Cannot open file \"" + dir.path().string() + "\". " + FolderReason());
 
-  EXPECT_EQ(catalogue.SectionCount, 3);
-  EXPECT_EQ(catalogue.Sections.size(), 4u);
-  EXPECT_EQ(catalogue.Sections.record(1).Model, "YX70-200-600");
+  EXPECT_EQ(catalogue.LineCount(), 3);
+  EXPECT_EQ(catalogue.RecordCount(), 4u);
+  EXPECT_EQ(catalogue.Record(1).Model, "YX70-200-600");
   EXPECT_EQ(view.report.lines(), std::vector<std::string>{"calculation"});
   EXPECT_EQ(view.models.size(), 2u);
   EXPECT_EQ(view.selected, 0);
@@ -90,7 +90,7 @@ TEST_F(CatalogueFileTest, UnreadableFileGivesTheSystemReason) {
   const std::string file = dir.Write("SECTION.TXT", kThreeLines);
   fs::permissions(file, fs::perms::none);
   EXPECT_EQ(LoadFileError(file), "Cannot open file \"" + file + "\". Permission denied");
-  EXPECT_EQ(catalogue.SectionCount, 0);
+  EXPECT_EQ(catalogue.LineCount(), 0);
 }
 
 TEST(CleanSystemReason, DropsTrailingBlanksControlsAndFullStops) {

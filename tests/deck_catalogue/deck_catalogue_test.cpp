@@ -13,7 +13,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-void ExpectRecord(const deck::TSECTION& s, const char* tag, const char* model,
+void ExpectRecord(const deck::DeckModel& s, const char* tag, const char* model,
                   std::array<double, 6> tk_is_hs_b1_b2_b3) {
   EXPECT_EQ(s.Tag, tag);
   EXPECT_EQ(s.Model, model);
@@ -25,11 +25,11 @@ TEST_F(CatalogueTest, CompleteLoadListsFromTheSecondLineAndAppliesTheFirstListed
   view.report.AddReportLine("a report from before");
   Load(kThreeLines);
 
-  EXPECT_EQ(catalogue.SectionCount, 3);
-  ASSERT_EQ(catalogue.Sections.size(), 4u);
-  ExpectRecord(catalogue.Sections.record(0), "0", "YX75-200-600", {1.2, 151.84, 75, 56, 15, 58});
-  ExpectRecord(catalogue.Sections.record(2), "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
-  ExpectRecord(catalogue.Sections.record(3), "", "", {0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(catalogue.LineCount(), 3);
+  ASSERT_EQ(catalogue.RecordCount(), 4u);
+  ExpectRecord(catalogue.Record(0), "0", "YX75-200-600", {1.2, 151.84, 75, 56, 15, 58});
+  ExpectRecord(catalogue.Record(2), "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
+  ExpectRecord(catalogue.Record(3), "", "", {0, 0, 0, 0, 0, 0});
 
   EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
   EXPECT_EQ(view.selected, 0);
@@ -68,8 +68,8 @@ TEST_P(SmallFiles, LoadAsTheFirstLoadOfTheRun) {
   Load(f.text);
   EXPECT_EQ(view.models, f.list);
   EXPECT_EQ(view.selected, f.selected);
-  EXPECT_EQ(catalogue.SectionCount, f.section_count);
-  EXPECT_EQ(catalogue.Sections.size(), static_cast<std::size_t>(f.section_count) + 1);
+  EXPECT_EQ(catalogue.LineCount(), f.section_count);
+  EXPECT_EQ(catalogue.RecordCount(), static_cast<std::size_t>(f.section_count) + 1);
   EXPECT_EQ(Boxes(view), f.boxes);
 }
 
@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CatalogueTest, EmptyFileAfterAnEarlierLoadReappliesItsFirstLine) {
   Load(kThreeLines);
   Load("");
-  EXPECT_EQ(catalogue.SectionCount, 0);
-  ASSERT_EQ(catalogue.Sections.size(), 1u);
+  EXPECT_EQ(catalogue.LineCount(), 0);
+  ASSERT_EQ(catalogue.RecordCount(), 1u);
   EXPECT_TRUE(view.models.empty());
   EXPECT_EQ(view.selected, -1);
   EXPECT_EQ(Boxes(view), Texts("56", "15", "58", "75", "1.2", "151.84"));
@@ -129,15 +129,15 @@ TEST_F(CatalogueTest, FailedLoadKeepsTheRecordsReadAndLeavesListAndBoxes) {
   EXPECT_EQ(LoadError("n0,N0,2,3,4,5,6,7\nn1,N1,1.1,2.2,bad,4,5,6\nn2,N2,1,1,1,1,1,1\nn3,N3,1,1,1,1,1,1\n"),
             "'bad' is not a valid floating point value");
 
-  EXPECT_EQ(catalogue.SectionCount, 4);
-  ASSERT_EQ(catalogue.Sections.size(), 5u);
-  ExpectRecord(catalogue.Sections.record(0), "n0", "N0", {2, 3, 4, 5, 6, 7});
+  EXPECT_EQ(catalogue.LineCount(), 4);
+  ASSERT_EQ(catalogue.RecordCount(), 5u);
+  ExpectRecord(catalogue.Record(0), "n0", "N0", {2, 3, 4, 5, 6, 7});
   // The failing record: name and the numbers before "bad" are new, the rest
   // are the earlier load's.
-  ExpectRecord(catalogue.Sections.record(1), "n1", "N1", {1.1, 2.2, 70, 61, 14, 50});
-  ExpectRecord(catalogue.Sections.record(2), "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
-  ExpectRecord(catalogue.Sections.record(3), "", "", {0, 0, 0, 0, 0, 0});
-  ExpectRecord(catalogue.Sections.record(4), "", "", {0, 0, 0, 0, 0, 0});
+  ExpectRecord(catalogue.Record(1), "n1", "N1", {1.1, 2.2, 70, 61, 14, 50});
+  ExpectRecord(catalogue.Record(2), "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
+  ExpectRecord(catalogue.Record(3), "", "", {0, 0, 0, 0, 0, 0});
+  ExpectRecord(catalogue.Record(4), "", "", {0, 0, 0, 0, 0, 0});
 
   EXPECT_EQ(view.report.lines(), (Names{"calculation", "N0", "N1"}));
   EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
@@ -152,7 +152,7 @@ TEST_F(CatalogueTest, FailedLoadKeepsTheRecordsReadAndLeavesListAndBoxes) {
 TEST_F(CatalogueTest, PickPastTheShrunkRecordsIsIgnored) {
   Load(kThreeLines);
   EXPECT_EQ(LoadError("t,A,x,2,3,4,5,6"), "'x' is not a valid floating point value");
-  ASSERT_EQ(catalogue.Sections.size(), 2u);
+  ASSERT_EQ(catalogue.RecordCount(), 2u);
   Pick(1);  // record 2 is gone
   EXPECT_EQ(view.selected, 1);
   EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
@@ -165,8 +165,8 @@ TEST_F(CatalogueTest, LoadAfterAFailedOneStartsAfresh) {
   LoadError("t,A,1,2,3,4,5,6\n\n");
   view.report.AddReportLine("calculation");
   Load("t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12\n");
-  EXPECT_EQ(catalogue.SectionCount, 2);
-  EXPECT_EQ(catalogue.Sections.size(), 3u);
+  EXPECT_EQ(catalogue.LineCount(), 2);
+  EXPECT_EQ(catalogue.RecordCount(), 3u);
   EXPECT_TRUE(view.report.lines().empty());
   EXPECT_EQ(view.models, (Names{"B"}));
   EXPECT_EQ(view.selected, 0);
@@ -189,7 +189,7 @@ TEST_P(BadFiles, StopWithTheMessageAndTheNamesReadSoFar) {
   Load(kThreeLines);
   EXPECT_EQ(LoadError(f.text), f.message);
   EXPECT_EQ(view.report.lines(), f.report);
-  EXPECT_EQ(catalogue.SectionCount, f.section_count);
+  EXPECT_EQ(catalogue.LineCount(), f.section_count);
   EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
   EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
 }
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CatalogueTest, NamesKeepTheirBytesInRecordsAndList) {
   const std::string gb = "YX75 \xBF\xAA\xBF\xDA";  // "开口" in GB18030
   Load("t,H,1,1,1,1,1,1\nt," + gb + ",1,2,3,4,5,6\nt,YX75 开口,1,2,3,4,5,6\n");
-  EXPECT_EQ(catalogue.Sections.record(1).Model, gb);
+  EXPECT_EQ(catalogue.Record(1).Model, gb);
   EXPECT_EQ(view.models, (Names{gb, "YX75 开口"}));
   EXPECT_EQ(deck::DisplayName(view.models[0]), deck::DisplayName(view.models[1]));
 }

@@ -44,8 +44,8 @@ TEST(SampleCatalogue, LoadsWithEveryModelMatchingItsName) {
   EXPECT_EQ(view.selected, 0);
 
   std::map<std::string, double> previous_is;  // per profile, by rising thickness
-  for (int r = 0; r < catalogue.SectionCount; ++r) {
-    const deck::TSECTION s = catalogue.Sections.record(static_cast<std::size_t>(r));
+  for (int r = 0; r < catalogue.LineCount(); ++r) {
+    const deck::DeckModel s = catalogue.Record(static_cast<std::size_t>(r));
     SCOPED_TRACE(s.Model);
     NameParts p{};
     ASSERT_TRUE(ParseName(s.Model, p));
@@ -59,8 +59,8 @@ TEST(SampleCatalogue, LoadsWithEveryModelMatchingItsName) {
     EXPECT_GT(s.Is, previous_is[profile]);
     previous_is[profile] = s.Is;
   }
-  const deck::TSECTION line0 = catalogue.Sections.record(0);
-  const deck::TSECTION line1 = catalogue.Sections.record(1);
+  const deck::DeckModel line0 = catalogue.Record(0);
+  const deck::DeckModel line1 = catalogue.Record(1);
   EXPECT_EQ(line0.Model, line1.Model);
   EXPECT_EQ((std::array{line0.TK, line0.Is, line0.hs, line0.B1, line0.B2, line0.B3}),
             (std::array{line1.TK, line1.Is, line1.hs, line1.B1, line1.B2, line1.B3}));

@@ -9,9 +9,9 @@ namespace deck_test {
 namespace {
 
 using deck::SectionStore;
-using deck::TSECTION;
+using deck::DeckModel;
 
-bool IsZero(const TSECTION& s) {
+bool IsZero(const DeckModel& s) {
   return s.Tag.empty() && s.Model.empty() && s.TK == 0 && s.Is == 0 && s.hs == 0 && s.B1 == 0 && s.B2 == 0 &&
          s.B3 == 0;
 }
@@ -37,7 +37,7 @@ TEST(SectionStore, FieldsWrittenOneAtATimeKeepTheOthers) {
   store.SetModel(1, "YX70-200-600");
   store.SetNumber(1, 3, 61);  // B1
   store.SetTag(1, "1");
-  const TSECTION s = store.record(1);
+  const DeckModel s = store.record(1);
   EXPECT_EQ(s.Tag, "1");
   EXPECT_EQ(s.Model, "YX70-200-600");
   EXPECT_EQ(s.B1, 61);
@@ -50,7 +50,7 @@ TEST(SectionStore, NumbersMapToTheirFieldsInColumnOrder) {
   SectionStore store;
   store.resize(1);
   Write(store, 0, "t", "m", 1);
-  const TSECTION s = store.record(0);
+  const DeckModel s = store.record(0);
   const std::array<double, 6> numbers = {s.TK, s.Is, s.hs, s.B1, s.B2, s.B3};
   EXPECT_EQ(numbers, (std::array<double, 6>{1, 2, 3, 4, 5, 6}));
 }
@@ -81,7 +81,7 @@ TEST(SectionStore, RewritingNamesKeepsEveryOtherRecordIntact) {
     for (std::size_t r = 0; r < n; r += 2) Write(store, r, "", std::string(n - r, 'b'), pass);
   }
   for (std::size_t r = 0; r < n; ++r) {
-    const TSECTION s = store.record(r);
+    const DeckModel s = store.record(r);
     if (r % 2 == 0) {
       EXPECT_EQ(s.Tag, "") << r;
       EXPECT_EQ(s.Model, std::string(n - r, 'b')) << r;

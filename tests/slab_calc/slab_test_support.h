@@ -21,15 +21,9 @@
 #include "slab_calc/slab_section.h"
 #include "slab_calc/text_to_number.h"
 #include "slab_calc/use_stage.h"
+#include "support/worked_example.h"
 
 namespace slab::testing {
-
-// The window's design-time texts with Is = 100: the worked example.
-inline BoxTexts WorkedExampleTexts() {
-  BoxTexts t = kDesignTimeTexts;
-  t[Index(Input::Is)] = "100";
-  return t;
-}
 
 inline BoxTexts With(BoxTexts t, std::initializer_list<std::pair<Input, std::string>> changes) {
   for (const auto& [input, text] : changes) t[Index(input)] = text;

@@ -13,6 +13,7 @@
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/report.h"
 #include "slab_design/key_figures.h"
+#include "support/worked_example.h"
 #include "slab_design/verdicts.h"
 
 namespace cli_test {
@@ -112,8 +113,7 @@ inline std::vector<std::string> ReportLines(const slab::BoxTexts& texts, const s
 // The worked example (the window's defaults with Is = 100) with some inputs
 // changed.
 inline slab::BoxTexts WorkedExample(std::initializer_list<std::pair<slab::Input, const char*>> changes = {}) {
-  slab::BoxTexts texts = slab::kDesignTimeTexts;
-  texts[slab::Index(slab::Input::Is)] = "100";
+  slab::BoxTexts texts = slab::testing::WorkedExampleTexts();
   for (const auto& [input, text] : changes) texts[slab::Index(input)] = text;
   return texts;
 }

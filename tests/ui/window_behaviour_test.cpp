@@ -19,9 +19,9 @@ const std::vector<QString> kDesignTimeBoxes = {"56",  "15",  "58",  "75",  "80",
 // The report the core writes for the texts the window's boxes hold.
 QString CoreReport(const slabui::SlabWindow& f) {
   slab::BoxTexts texts;
-  const QLineEdit* boxes[] = {f.Edit1, f.Edit2,  f.Edit3,  f.Edit4,  f.Edit5,  f.Edit6,  f.Edit7,
-                              f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Edit14};
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes[i]->text().toStdString();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = InputBox(f, static_cast<slab::Input>(i))->text().toStdString();
+  }
   slab::StringListReport report;
   slab::CalculateSlab(texts, report, slab::DecimalSeparator("."));
   std::string text = report.Text();
@@ -39,89 +39,90 @@ TEST_F(WindowTest, StartWithoutCatalogueShowsTwoBoxesAndDesignTimeTexts) {
     EXPECT_EQ(box.text, expected);
   }
   EXPECT_EQ(BoxTexts(), kDesignTimeBoxes);
-  EXPECT_EQ(f.ComboBox1->count(), 0);
-  EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
-  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(ModelList(f)->count(), 0);
+  EXPECT_EQ(ModelList(f)->currentIndex(), -1);
+  EXPECT_TRUE(ReportArea(f)->toPlainText().isEmpty());
 }
 
 TEST_F(WindowTest, StartWithCatalogueAppliesFirstListedModel) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
   EXPECT_TRUE(boxes_.empty());
-  ASSERT_EQ(f.ComboBox1->count(), 2);
-  EXPECT_EQ(f.ComboBox1->itemText(0), QStringLiteral("YX75-200-600"));
-  EXPECT_EQ(f.ComboBox1->itemText(1), QStringLiteral("YX51-250-750"));
-  EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+  ASSERT_EQ(ModelList(f)->count(), 2);
+  EXPECT_EQ(ModelList(f)->itemText(0), QStringLiteral("YX75-200-600"));
+  EXPECT_EQ(ModelList(f)->itemText(1), QStringLiteral("YX51-250-750"));
+  EXPECT_EQ(ModelList(f)->currentIndex(), 0);
   const std::vector<QString> expected = {"56", "15", "58", "75", "80", "1.2", "2.4",
                                          "151.84", "1.5", "1.5", "2.5", "215", "11.9", "28000"};
   EXPECT_EQ(BoxTexts(), expected);
-  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
-  EXPECT_EQ(f.focusWidget(), f.Memo1);
+  EXPECT_TRUE(ReportArea(f)->toPlainText().isEmpty());
+  EXPECT_EQ(f.focusWidget(), ReportArea(f));
 }
 
 TEST_F(WindowTest, CalculateWritesTheCoreReport) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
-  f.Button1->click();
+  CalculateButton(f)->click();
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_EQ(f.Memo1->toPlainText(), CoreReport(f));
-  EXPECT_TRUE(f.Memo1->toPlainText().endsWith(QStringLiteral("v<[v], 使用阶段挠度满足规范要求")));
+  EXPECT_EQ(ReportArea(f)->toPlainText(), CoreReport(f));
+  EXPECT_TRUE(
+      ReportArea(f)->toPlainText().endsWith(QStringLiteral("v<[v], 使用阶段挠度满足规范要求")));
 }
 
 TEST_F(WindowTest, LetterInABoxShowsOneBoxAndKeepsTheReport) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
-  f.Button1->click();
-  const QString before = f.Memo1->toPlainText();
-  f.Edit5->setText(QStringLiteral("8o"));
+  CalculateButton(f)->click();
+  const QString before = ReportArea(f)->toPlainText();
+  Control<QLineEdit>(f, "Edit5")->setText(QStringLiteral("8o"));
   ExpectErrorBoxes(1);
-  f.Button1->click();
+  CalculateButton(f)->click();
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, QStringLiteral("'8o' is not a valid floating point value."));
-  EXPECT_EQ(f.Memo1->toPlainText(), before);
+  EXPECT_EQ(ReportArea(f)->toPlainText(), before);
 }
 
 TEST_F(WindowTest, FaultInTheUseStageKeepsTheLinesWritten) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
-  f.Edit6->setText(QStringLiteral("0"));  // no steel: the cracked section has no depth
+  Control<QLineEdit>(f, "Edit6")->setText(QStringLiteral("0"));  // no steel: the cracked section has no depth
   ExpectErrorBoxes(1);
-  f.Button1->click();
+  CalculateButton(f)->click();
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, QStringLiteral("Floating point division by zero."));
-  const QStringList rows = f.Memo1->toPlainText().split(QLatin1Char('\n'));
+  const QStringList rows = ReportArea(f)->toPlainText().split(QLatin1Char('\n'));
   EXPECT_EQ(rows.first(), QStringLiteral("压型钢板组合楼板计算"));
   EXPECT_EQ(rows.last(), QString());
-  EXPECT_FALSE(f.Memo1->toPlainText().contains(QStringLiteral("使用阶段计算")));
+  EXPECT_FALSE(ReportArea(f)->toPlainText().contains(QStringLiteral("使用阶段计算")));
 }
 
 TEST_F(WindowTest, LoadAfterCalculationEmptiesReportAndReappliesFirstModel) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
-  f.ComboBox1->setCurrentIndex(1);
-  emit f.ComboBox1->activated(1);
-  f.Edit1->setText(QStringLiteral("70"));
-  f.Button1->click();
-  ASSERT_FALSE(f.Memo1->toPlainText().isEmpty());
-  f.Button2->click();
-  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
-  EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(f.Edit1->text(), QStringLiteral("56"));
-  EXPECT_EQ(f.Edit14->text(), QStringLiteral("151.84"));
+  ModelList(f)->setCurrentIndex(1);
+  emit ModelList(f)->activated(1);
+  Control<QLineEdit>(f, "Edit1")->setText(QStringLiteral("70"));
+  CalculateButton(f)->click();
+  ASSERT_FALSE(ReportArea(f)->toPlainText().isEmpty());
+  LoadButton(f)->click();
+  EXPECT_TRUE(ReportArea(f)->toPlainText().isEmpty());
+  EXPECT_EQ(ModelList(f)->currentIndex(), 0);
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit1")->text(), QStringLiteral("56"));
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit14")->text(), QStringLiteral("151.84"));
   EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(WindowTest, PickingAModelWritesItsSixNumbersOnly) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
-  f.Edit7->setText(QStringLiteral("3.3"));
-  f.Memo1->setPlainText(QStringLiteral("typed by the user"));
-  f.ComboBox1->setCurrentIndex(1);
-  emit f.ComboBox1->activated(1);
+  Control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("3.3"));
+  ReportArea(f)->setPlainText(QStringLiteral("typed by the user"));
+  ModelList(f)->setCurrentIndex(1);
+  emit ModelList(f)->activated(1);
   const std::vector<QString> expected = {"40.5", "27", "135", "51", "80", "0.8", "3.3",
                                          "39.45", "1.5", "1.5", "2.5", "215", "11.9", "28000"};
   EXPECT_EQ(BoxTexts(), expected);
-  EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("typed by the user"));
+  EXPECT_EQ(ReportArea(f)->toPlainText(), QStringLiteral("typed by the user"));
 }
 
 TEST_F(WindowTest, BannerClickOpensTheMakersPageAndChangesNothing) {
@@ -129,19 +130,19 @@ TEST_F(WindowTest, BannerClickOpensTheMakersPageAndChangesNothing) {
   auto& f = Start();
   UrlRecorder opener;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &opener, "Open");
-  f.Button1->click();
+  CalculateButton(f)->click();
   const std::vector<QString> before = BoxTexts();
-  const QString report_before = f.Memo1->toPlainText();
-  const int selected_before = f.ComboBox1->currentIndex();
+  const QString report_before = ReportArea(f)->toPlainText();
+  const int selected_before = ModelList(f)->currentIndex();
 
-  QTest::mouseClick(f.Image2, Qt::LeftButton, {}, QPoint(90, 20));
+  QTest::mouseClick(Control<QLabel>(f, "Image2"), Qt::LeftButton, {}, QPoint(90, 20));
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
   ASSERT_EQ(opener.urls.size(), 1);
   EXPECT_EQ(opener.urls[0], QUrl(slabui::MakerWebAddress()));
   EXPECT_EQ(BoxTexts(), before);
-  EXPECT_EQ(f.Memo1->toPlainText(), report_before);
-  EXPECT_EQ(f.ComboBox1->currentIndex(), selected_before);
+  EXPECT_EQ(ReportArea(f)->toPlainText(), report_before);
+  EXPECT_EQ(ModelList(f)->currentIndex(), selected_before);
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -151,12 +152,12 @@ TEST_F(WindowTest, SectionPictureIgnoresClicks) {
   UrlRecorder opener;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &opener, "Open");
   const std::vector<QString> before = BoxTexts();
-  QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(100, 50));
-  QTest::mouseClick(f.Label1, Qt::LeftButton);
+  QTest::mouseClick(Control<QLabel>(f, "Image1"), Qt::LeftButton, {}, QPoint(100, 50));
+  QTest::mouseClick(Control<QLabel>(f, "Label1"), Qt::LeftButton);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   EXPECT_TRUE(opener.urls.isEmpty());
   EXPECT_EQ(BoxTexts(), before);
-  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(ReportArea(f)->toPlainText().isEmpty());
 }
 
 TEST_F(WindowTest, RegionalSymbolIsReadAgainWhenTheLocaleChanges) {
@@ -166,18 +167,18 @@ TEST_F(WindowTest, RegionalSymbolIsReadAgainWhenTheLocaleChanges) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&f, &change);
-  f.Edit6->setText(QStringLiteral("1,2"));
-  f.Edit7->setText(QStringLiteral("2,4"));
-  f.Edit9->setText(QStringLiteral("1,5"));
-  f.Edit8->setText(QStringLiteral("1,5"));
-  f.Edit10->setText(QStringLiteral("2,5"));
-  f.Edit12->setText(QStringLiteral("11,9"));
-  f.Edit14->setText(QStringLiteral("151,84"));
-  f.Button1->click();
+  Control<QLineEdit>(f, "Edit6")->setText(QStringLiteral("1,2"));
+  Control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("2,4"));
+  Control<QLineEdit>(f, "Edit9")->setText(QStringLiteral("1,5"));
+  Control<QLineEdit>(f, "Edit8")->setText(QStringLiteral("1,5"));
+  Control<QLineEdit>(f, "Edit10")->setText(QStringLiteral("2,5"));
+  Control<QLineEdit>(f, "Edit12")->setText(QStringLiteral("11,9"));
+  Control<QLineEdit>(f, "Edit14")->setText(QStringLiteral("151,84"));
+  CalculateButton(f)->click();
   QLocale::setDefault(original);
   QApplication::sendEvent(&f, &change);
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_TRUE(f.Memo1->toPlainText().contains(QStringLiteral("楼板跨度 L=2,400 (m)")));
+  EXPECT_TRUE(ReportArea(f)->toPlainText().contains(QStringLiteral("楼板跨度 L=2,400 (m)")));
 }
 
 }  // namespace

@@ -33,16 +33,17 @@ class SpecialCatalogueTest : public WindowTest, public ::testing::WithParamInter
 
   // Calculate and Load still do their work once the file is right again.
   void ExpectTheWindowWorks(slabui::SlabWindow& f) {
-    f.Edit14->setText(QStringLiteral("100"));
-    f.Button1->click();
-    EXPECT_TRUE(f.Memo1->toPlainText().endsWith(QStringLiteral("v<[v], 使用阶段挠度满足规范要求")));
+    Control<QLineEdit>(f, "Edit14")->setText(QStringLiteral("100"));
+    CalculateButton(f)->click();
+    EXPECT_TRUE(
+        ReportArea(f)->toPlainText().endsWith(QStringLiteral("v<[v], 使用阶段挠度满足规范要求")));
     std::error_code ignored;
     fs::remove(Catalogue(), ignored);
     WriteCatalogue(kThreeLineCatalogue);
-    f.Button2->click();
-    EXPECT_EQ(f.ComboBox1->count(), 2);
-    EXPECT_EQ(f.Edit14->text(), QStringLiteral("151.84"));
-    EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+    LoadButton(f)->click();
+    EXPECT_EQ(ModelList(f)->count(), 2);
+    EXPECT_EQ(Control<QLineEdit>(f, "Edit14")->text(), QStringLiteral("151.84"));
+    EXPECT_TRUE(ReportArea(f)->toPlainText().isEmpty());
   }
 };
 
@@ -54,8 +55,8 @@ TEST_P(SpecialCatalogueTest, StartUpShowsTwoBoxesAndTheWindowWorks) {
   ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(boxes_[0].text, expected);
   EXPECT_EQ(boxes_[1].text, expected);
-  EXPECT_EQ(f.ComboBox1->count(), 0);
-  EXPECT_EQ(f.Edit1->text(), QStringLiteral("56"));
+  EXPECT_EQ(ModelList(f)->count(), 0);
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit1")->text(), QStringLiteral("56"));
   ExpectTheWindowWorks(f);
   EXPECT_EQ(boxes_.size(), 2u);
 }
@@ -92,10 +93,10 @@ TEST_F(WindowTest, UnreadableCatalogueShowsTwoBoxesAndTheWindowWorks) {
   auto& f = Start();
   ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(boxes_[0].text, QStringLiteral("Cannot open file \"%1\". Permission denied.").arg(CataloguePath()));
-  EXPECT_EQ(f.ComboBox1->count(), 0);
+  EXPECT_EQ(ModelList(f)->count(), 0);
   fs::permissions(CataloguePath().toStdString(), fs::perms::owner_read | fs::perms::owner_write);
-  f.Button2->click();
-  EXPECT_EQ(f.ComboBox1->count(), 2);
+  LoadButton(f)->click();
+  EXPECT_EQ(ModelList(f)->count(), 2);
 }
 
 // 200 MB (a NUL byte ends the text) and a model name of a megabyte: the list
@@ -108,20 +109,21 @@ TEST_F(WindowTest, LargeCatalogueAndLongNameLoad) {
                             '\0', 200u << 20);
   auto& f = Start();
   EXPECT_TRUE(boxes_.empty());
-  ASSERT_EQ(f.ComboBox1->count(), 2);
-  EXPECT_EQ(f.ComboBox1->itemText(1), QString::fromStdString(long_name));
-  f.ComboBox1->setCurrentIndex(1);
-  emit f.ComboBox1->activated(1);
-  EXPECT_EQ(f.Edit3->text(), QStringLiteral("135"));
-  f.Button1->click();
+  ASSERT_EQ(ModelList(f)->count(), 2);
+  EXPECT_EQ(ModelList(f)->itemText(1), QString::fromStdString(long_name));
+  ModelList(f)->setCurrentIndex(1);
+  emit ModelList(f)->activated(1);
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit3")->text(), QStringLiteral("135"));
+  CalculateButton(f)->click();
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_TRUE(f.Memo1->toPlainText().startsWith(QStringLiteral("压型钢板组合楼板计算")));
+  EXPECT_TRUE(
+      ReportArea(f)->toPlainText().startsWith(QStringLiteral("压型钢板组合楼板计算")));
 }
 
 TEST_F(WindowTest, CatalogueRewrittenOrRemovedWhileTheWindowIsOpen) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
-  ASSERT_EQ(f.ComboBox1->count(), 2);
+  ASSERT_EQ(ModelList(f)->count(), 2);
 
   // Rewritten: Load shows what the file holds now.
   {
@@ -129,31 +131,32 @@ TEST_F(WindowTest, CatalogueRewrittenOrRemovedWhileTheWindowIsOpen) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("0,A,9,99,99,9,9,9\n1,新型号,1,40,50,60,10,100\n");
   }
-  f.Button2->click();
-  ASSERT_EQ(f.ComboBox1->count(), 1);
-  EXPECT_EQ(f.ComboBox1->itemText(0), QStringLiteral("新型号"));
-  EXPECT_EQ(f.Edit1->text(), QStringLiteral("60"));
+  LoadButton(f)->click();
+  ASSERT_EQ(ModelList(f)->count(), 1);
+  EXPECT_EQ(ModelList(f)->itemText(0), QStringLiteral("新型号"));
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit1")->text(), QStringLiteral("60"));
 
   // Removed: one box, the list and the boxes stay, picking and Calculate work.
   ASSERT_TRUE(QFile::remove(CataloguePath()));
-  f.Edit1->setText(QStringLiteral("56"));
+  Control<QLineEdit>(f, "Edit1")->setText(QStringLiteral("56"));
   ExpectErrorBoxes(1);
-  f.Button2->click();
+  LoadButton(f)->click();
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text,
             QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(CataloguePath()));
-  ASSERT_EQ(f.ComboBox1->count(), 1);
-  EXPECT_EQ(f.Edit1->text(), QStringLiteral("56"));
-  emit f.ComboBox1->activated(0);
-  EXPECT_EQ(f.Edit1->text(), QStringLiteral("60"));
-  f.Button1->click();
-  EXPECT_TRUE(f.Memo1->toPlainText().startsWith(QStringLiteral("压型钢板组合楼板计算")));
+  ASSERT_EQ(ModelList(f)->count(), 1);
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit1")->text(), QStringLiteral("56"));
+  emit ModelList(f)->activated(0);
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit1")->text(), QStringLiteral("60"));
+  CalculateButton(f)->click();
+  EXPECT_TRUE(
+      ReportArea(f)->toPlainText().startsWith(QStringLiteral("压型钢板组合楼板计算")));
   EXPECT_EQ(boxes_.size(), 1u);
 
   // Back again.
   WriteCatalogue(kThreeLineCatalogue);
-  f.Button2->click();
-  EXPECT_EQ(f.ComboBox1->count(), 2);
+  LoadButton(f)->click();
+  EXPECT_EQ(ModelList(f)->count(), 2);
   EXPECT_EQ(boxes_.size(), 1u);
 }
 
@@ -166,9 +169,9 @@ TEST_F(WindowTest, WindowNeverWritesTheCatalogue) {
   const auto before = deck_test::FileStamp::Of(path);
 
   auto& f = Start();
-  emit f.ComboBox1->activated(1);
-  f.Button1->click();
-  f.Button2->click();
+  emit ModelList(f)->activated(1);
+  CalculateButton(f)->click();
+  LoadButton(f)->click();
   EXPECT_EQ(deck_test::FileStamp::Of(path), before);
 
   const fs::path failing = path.parent_path() / "failing.txt";
@@ -182,7 +185,7 @@ TEST_F(WindowTest, WindowNeverWritesTheCatalogue) {
   const auto failing_before = deck_test::FileStamp::Of(failing);
   fs::rename(failing, path);
   ExpectErrorBoxes(1);
-  f.Button2->click();
+  LoadButton(f)->click();
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(deck_test::FileStamp::Of(path), failing_before);
 }

@@ -59,38 +59,38 @@ TEST_F(WindowDocumentsTest, ContextMenuOffersTheFourEntriesWithTheirShortcuts) {
 TEST_F(WindowDocumentsTest, ShortcutSavesTheSheetAndLeavesTheReportArea) {
   WriteCatalogue(kThreeLineCatalogue);
   Start();
-  form_->Memo1->setPlainText(QStringLiteral("typed by the user"));
+  ReportArea(*form_)->setPlainText(QStringLiteral("typed by the user"));
   Answer(QStringLiteral("sheet.pdf"));
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  QTest::keyClick(form_->Memo1, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(ReportArea(*form_), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(FileBytes(path_).startsWith("%PDF-"));
-  EXPECT_EQ(form_->Memo1->toPlainText().toStdString(), "typed by the user");
+  EXPECT_EQ(ReportArea(*form_)->toPlainText().toStdString(), "typed by the user");
 }
 
 TEST_F(WindowDocumentsTest, InputsSavedAndOpenedBack) {
   WriteCatalogue(kThreeLineCatalogue);
   Start();
-  form_->ComboBox1->setCurrentIndex(1);
-  form_->ComboBox1->activated(1);
-  form_->Edit7->setText(QStringLiteral(" 3,5 "));
+  ModelList(*form_)->setCurrentIndex(1);
+  ModelList(*form_)->activated(1);
+  Control<QLineEdit>(*form_, "Edit7")->setText(QStringLiteral(" 3,5 "));
   const std::vector<QString> saved = BoxTexts();
   Answer(QStringLiteral("slab.csv"));
   Action("SaveInputsAction")->trigger();
   EXPECT_TRUE(FileBytes(path_).startsWith("id,model,B1,"));
 
-  form_->Button2->click();  // the first model again
-  form_->Edit5->setText(QStringLiteral("1"));
+  LoadButton(*form_)->click();  // the first model again
+  Control<QLineEdit>(*form_, "Edit5")->setText(QStringLiteral("1"));
   ASSERT_NE(BoxTexts(), saved);
   Action("OpenInputsAction")->trigger();
   EXPECT_EQ(BoxTexts(), saved);
-  EXPECT_EQ(form_->ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(ModelList(*form_)->currentIndex(), 1);
 }
 
 TEST_F(WindowDocumentsTest, ErrorsComeInTheErrorBox) {
   ExpectErrorBoxes(4);  // two for the missing catalogue at start-up
   Start();
-  form_->Edit5->setText(QStringLiteral("8o"));
+  Control<QLineEdit>(*form_, "Edit5")->setText(QStringLiteral("8o"));
   Answer(QStringLiteral("sheet.html"));
   Action("SaveSheetAction")->trigger();
   Answer(QStringLiteral("missing.csv"));

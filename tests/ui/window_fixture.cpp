@@ -15,8 +15,10 @@ slabui::SlabWindow& WindowTest::Start() {
 }
 
 std::vector<QString> WindowTest::BoxTexts() const {
-  const slabui::SlabWindow& f = *form_;
-  return {f.Edit1->text(),  f.Edit2->text(),  f.Edit3->text(),  f.Edit4->text(), f.Edit5->text(),
-          f.Edit6->text(),  f.Edit7->text(),  f.Edit14->text(), f.Edit8->text(), f.Edit9->text(),
-          f.Edit10->text(), f.Edit11->text(), f.Edit12->text(), f.Edit13->text()};
+  // In the window's order, top to bottom: Edit14 sits below Edit7.
+  static const char* const kNames[] = {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
+                                       "Edit14", "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12", "Edit13"};
+  std::vector<QString> texts;
+  for (const char* name : kNames) texts.push_back(Control<QLineEdit>(*form_, name)->text());
+  return texts;
 }

@@ -1,17 +1,49 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "deck_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
+#include "slab_calc/slab_input.h"
 #include "ui/error_display.h"
 #include "ui/slab_window.h"
+
+// The window's control with object name `name` (Edit1, ComboBox1, ...), the
+// names users and scripts know. A missing control ends the run at once,
+// naming it, rather than crashing somewhere later.
+template <class Widget>
+Widget* Control(const QWidget& window, const char* name) {
+  auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+  if (widget == nullptr) {
+    std::fprintf(stderr, "no control named %s\n", name);
+    std::abort();
+  }
+  return widget;
+}
+
+inline QPlainTextEdit* ReportArea(const QWidget& window) { return Control<QPlainTextEdit>(window, "Memo1"); }
+inline QComboBox* ModelList(const QWidget& window) { return Control<QComboBox>(window, "ComboBox1"); }
+inline QPushButton* CalculateButton(const QWidget& window) { return Control<QPushButton>(window, "Button1"); }
+inline QPushButton* LoadButton(const QWidget& window) { return Control<QPushButton>(window, "Button2"); }
+
+// The input box of `input`: Edit1 for B1 ... Edit14 for Is.
+inline QLineEdit* InputBox(const QWidget& window, slab::Input input) {
+  const std::string name = "Edit" + std::to_string(slab::Index(input) + 1);
+  return Control<QLineEdit>(window, name.c_str());
+}
 
 // Runs each test in a fresh working directory with error boxes recorded
 // instead of shown. A box the test did not announce with ExpectErrorBoxes

@@ -107,18 +107,20 @@ TEST_F(WindowTest, WindowHasFixedClientAreaAndOnlyACloseButton) {
 TEST_F(WindowTest, ControlsBehaveAsSetAtDesignTime) {
   ExpectErrorBoxes(2);
   auto& f = Start();
-  EXPECT_FALSE(f.Memo1->isReadOnly());
-  EXPECT_TRUE(f.Memo1->tabChangesFocus());
-  EXPECT_EQ(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-  EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_FALSE(f.Button1->isDefault());
-  EXPECT_FALSE(f.Button1->autoDefault());
-  EXPECT_FALSE(f.Button2->autoDefault());
-  EXPECT_FALSE(f.ComboBox1->isEditable());
-  EXPECT_EQ(f.ComboBox1->maxVisibleItems(), 8);
-  for (QWidget* w : {static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2),
-                     static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Image2),
-                     static_cast<QWidget*>(f.GroupBox1), static_cast<QWidget*>(f.Label1)}) {
+  const auto* memo = ReportArea(f);
+  EXPECT_FALSE(memo->isReadOnly());
+  EXPECT_TRUE(memo->tabChangesFocus());
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  const auto* calculate = CalculateButton(f);
+  EXPECT_FALSE(calculate->isDefault());
+  EXPECT_FALSE(calculate->autoDefault());
+  EXPECT_FALSE(LoadButton(f)->autoDefault());
+  const auto* models = ModelList(f);
+  EXPECT_FALSE(models->isEditable());
+  EXPECT_EQ(models->maxVisibleItems(), 8);
+  for (const char* name : {"Panel1", "Panel2", "Image1", "Image2", "GroupBox1", "Label1"}) {
+    const QWidget* w = Control<QWidget>(f, name);
     EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
   }
 }
@@ -128,7 +130,7 @@ TEST_F(WindowTest, TabWalksTheControlsInTheirOrderAndComesBack) {
   auto& f = Start();
   QApplication::setActiveWindow(&f);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  f.Memo1->setFocus();
+  ReportArea(f)->setFocus();
   const char* order[] = {"Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit14",
                          "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "ComboBox1", "Button2", "Memo1"};
   for (const char* name : order) {
@@ -143,9 +145,10 @@ TEST_F(WindowTest, EnteringABoxWithTabSelectsItsText) {
   auto& f = Start();
   QApplication::setActiveWindow(&f);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  f.Button1->setFocus();
-  QTest::keyClick(f.Button1, Qt::Key_Tab);
-  EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("56"));
+  QPushButton* calculate = CalculateButton(f);
+  calculate->setFocus();
+  QTest::keyClick(calculate, Qt::Key_Tab);
+  EXPECT_EQ(Control<QLineEdit>(f, "Edit1")->selectedText(), QStringLiteral("56"));
 }
 
 TEST_F(WindowTest, BothPicturesAreDecodedAndDrawn) {
@@ -161,12 +164,12 @@ TEST_F(WindowTest, BothPicturesAreDecodedAndDrawn) {
   };
   // The section picture fills 488 x 160 from the panel's top-left corner; the
   // banner fills its image area.
-  const QRect section(f.Panel1->mapTo(&f, QPoint(0, 0)), QSize(488, 160));
-  const QRect banner(f.Image2->mapTo(&f, QPoint(0, 0)), QSize(183, 46));
+  const QRect section(Control<QFrame>(f, "Panel1")->mapTo(&f, QPoint(0, 0)), QSize(488, 160));
+  const QRect banner(Control<QLabel>(f, "Image2")->mapTo(&f, QPoint(0, 0)), QSize(183, 46));
   EXPECT_GT(non_face_pixels(section), 488 * 160 / 2);
   EXPECT_GT(non_face_pixels(banner), 183 * 46 / 2);
   // Right of the section picture the panel's face shows.
-  const QRect beside(f.Panel1->mapTo(&f, QPoint(495, 40)), QSize(20, 100));
+  const QRect beside(Control<QFrame>(f, "Panel1")->mapTo(&f, QPoint(495, 40)), QSize(20, 100));
   EXPECT_EQ(non_face_pixels(beside), 0);
 }
 

@@ -8,12 +8,11 @@
 namespace sheet {
 
 // How the window labels an input box: "压型钢板宽度B1(mm)" is the name
-// "压型钢板宽度", the symbol as shown "B1" and the unit "mm". The span's label
-// shows no symbol.
+// "压型钢板宽度", the symbol as shown "B1" and the unit "mm" (slab::InputUnit).
+// The span's label shows no symbol.
 struct InputLabel {
   std::string_view name;
   std::string_view shown_symbol;
-  std::string_view unit;
 };
 
 // In the order of slab::Input.

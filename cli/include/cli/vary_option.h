@@ -12,9 +12,6 @@ namespace slabcli {
 // --vary=LIVE:2,3.5,5: one input and the texts it takes in turn.
 using VaryOption = slabdesign::VariedInput;
 
-// The unit an input is typed in: "mm", "kN/m2", "MPa", "cm4/m".
-std::string_view InputUnit(slab::Input input);
-
 // Reads NAME:V1,V2,... NAME is an input symbol other than L; each value must
 // read as a number with the decimal separator `sep`. The values are separated
 // by ';', or also by ',' unless ',' is the decimal separator ("LIVE:2;3,5").

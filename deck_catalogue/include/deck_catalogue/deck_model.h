@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "deck_catalogue/deck_catalogue.h"
-#include "deck_catalogue/tsection.h"
+#include "deck_catalogue/deck_record.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
 
@@ -16,21 +16,21 @@ namespace deck {
 // `slabcalc models --json`).
 struct DeckField {
   slab::Input box;
-  double TSECTION::*number;
+  double DeckModel::*number;
   std::string_view edit;
 };
 inline constexpr std::array<DeckField, 6> kDeckFields = {{
-    {slab::Input::B1, &TSECTION::B1, "Edit1"},
-    {slab::Input::B2, &TSECTION::B2, "Edit2"},
-    {slab::Input::B3, &TSECTION::B3, "Edit3"},
-    {slab::Input::hs, &TSECTION::hs, "Edit4"},
-    {slab::Input::TK, &TSECTION::TK, "Edit6"},
-    {slab::Input::Is, &TSECTION::Is, "Edit14"},
+    {slab::Input::B1, &DeckModel::B1, "Edit1"},
+    {slab::Input::B2, &DeckModel::B2, "Edit2"},
+    {slab::Input::B3, &DeckModel::B3, "Edit3"},
+    {slab::Input::hs, &DeckModel::hs, "Edit4"},
+    {slab::Input::TK, &DeckModel::TK, "Edit6"},
+    {slab::Input::Is, &DeckModel::Is, "Edit14"},
 }};
 
 // The texts one record writes into its boxes, in kDeckFields order.
 using DeckTexts = std::array<std::string, kDeckFields.size()>;
-DeckTexts RecordBoxTexts(const TSECTION& record, const slab::DecimalSeparator& separator);
+DeckTexts RecordBoxTexts(const DeckModel& record, const slab::DecimalSeparator& separator);
 
 // The box texts of list entry `entry` (0 is the first listed model), as
 // picking it writes them; entry -1 is record 0, which applies when nothing is

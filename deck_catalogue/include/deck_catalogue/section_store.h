@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "deck_catalogue/tsection.h"
+#include "deck_catalogue/deck_record.h"
 
 namespace deck {
 
@@ -26,7 +26,7 @@ class SectionStore {
   void resize(std::size_t n);
 
   // Requires r < size().
-  TSECTION record(std::size_t r) const;
+  DeckModel record(std::size_t r) const;
   // The model name's bytes, valid until the record is next written.
   std::string_view model(std::size_t r) const;
 

@@ -23,7 +23,8 @@ namespace slabui {
 // deck-model list with its Load button, the section picture, the maker's
 // banner, the report area and the Calculate button. The window and its
 // controls keep the names users and scripts know (Form203, Edit1, ComboBox1,
-// Memo1 ...) as their object names, and the members below keep them too.
+// Memo1 ...) as their object names; the members below keep them too, so the
+// code reads as the window is known. Tests find controls by object name.
 // What the window does is slabform::SlabForm's; this class only places the
 // controls, shows what it is told and passes events on.
 class SlabWindow final : public QWidget, private slabform::FormView {
@@ -32,27 +33,6 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   // The catalogue belongs to the application and outlives the window.
   // Creating the window loads the catalogue once; showing it, once more.
   SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent = nullptr);
-
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
-  QFrame* Panel1;
-  QLabel* Image1;
-  QGroupBox* GroupBox1;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
-  QGroupBox* GroupBox2;
-  QLabel *Label8, *Label9, *Label10, *Label11;
-  QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
-  QLabel *Label12, *Label13;
-  QLineEdit* Edit13;
-  QLabel* Label14;
-  QLineEdit* Edit14;
-  QGroupBox* GroupBox3;
-  QLabel* Label16;
-  QComboBox* ComboBox1;
-  QPushButton* Button2;
-  QFrame* Panel2;
-  ClickableImage* Image2;
 
   // The report area's document commands (sheet and inputs).
   ReportAreaDocuments& Documents() const { return *documents_; }
@@ -81,6 +61,27 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   void FocusReportArea() override;
   void ShowErrorBox(std::string_view caption, std::string_view text) override;
   void OpenMakerPage() override;
+
+  QPlainTextEdit* Memo1;
+  QPushButton* Button1;
+  QFrame* Panel1;
+  QLabel* Image1;
+  QGroupBox* GroupBox1;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+  QGroupBox* GroupBox2;
+  QLabel *Label8, *Label9, *Label10, *Label11;
+  QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
+  QLabel *Label12, *Label13;
+  QLineEdit* Edit13;
+  QLabel* Label14;
+  QLineEdit* Edit14;
+  QGroupBox* GroupBox3;
+  QLabel* Label16;
+  QComboBox* ComboBox1;
+  QPushButton* Button2;
+  QFrame* Panel2;
+  ClickableImage* Image2;
 
   std::array<QLineEdit*, slab::kInputCount> boxes_{};
   slabform::SlabForm form_;

@@ -5,7 +5,7 @@ namespace deck {
 
 // One deck model: one line of the catalogue. The strings are the file's
 // bytes; the numbers are in the units of their input boxes (mm, Is in cm4/m).
-struct TSECTION {
+struct DeckModel {
   std::string Tag;    // column 0, kept but never used
   std::string Model;  // column 1, the name in the model list
   double TK = 0;      // column 2 -> Edit6
