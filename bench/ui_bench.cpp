@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +50,7 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
     slabui::SlabWindow form(catalogue, separator);
     form.show();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(form.ComboBox1->count());
+    benchmark::DoNotOptimize(form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count());
   }
 }
 BENCHMARK(BM_StartUpToShownWindow)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -60,8 +62,9 @@ void BM_LoadClick(benchmark::State& state) {
   slabui::SlabWindow form(catalogue, separator);
   form.show();
   QApplication::processEvents();
+  auto* load = form.findChild<QPushButton*>(QStringLiteral("Button2"));
   for (auto _ : state) {
-    form.Button2->click();
+    load->click();
     QApplication::processEvents();
   }
 }
