@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "slab_calc/input_labels.h"
+
 namespace win32ui {
 namespace {
 
@@ -26,7 +28,7 @@ std::array<ControlSpec, kControlCount> MakeControls() {
   c.push_back({L"ComboBox1", ModelList, L"GroupBox3", layout::kModelList, ""});
   c.push_back({L"Button2", PushButton, L"GroupBox3", layout::kLoadButton, std::string(layout::kLoadText)});
   for (const layout::InputBoxLayout& box : layout::kInputBoxes) {
-    c.push_back({Numbered(L"Label", box.input), InputLabel, GroupOf(box), box.label, std::string(box.label_text)});
+    c.push_back({Numbered(L"Label", box.input), InputLabel, GroupOf(box), box.label, slab::LabelText(box.input)});
   }
   c.push_back({L"Label16", Label, L"GroupBox3", layout::kModelLabel, std::string(layout::kModelLabelText)});
   c.push_back({L"Image1", Picture, L"Panel1", layout::kSectionPicture, ""});

@@ -1,7 +1,7 @@
 #include "calc_sheet/sheet.h"
 
-#include "calc_sheet/input_labels.h"
 #include "slab_calc/calculate_slab.h"
+#include "slab_calc/input_labels.h"
 #include "slab_calc/input_units.h"
 #include "slab_calc/report.h"
 
@@ -12,8 +12,8 @@ std::vector<InputRow> InputRows(const slab::BoxTexts& texts) {
   std::vector<InputRow> rows;
   for (std::size_t i = 0; i < slab::kInputCount; ++i) {
     const auto input = static_cast<slab::Input>(i);
-    const InputLabel& l = kInputLabels[i];
-    rows.push_back({input, LabelText(input), std::string(l.name), std::string(slab::kInputSymbols[i]),
+    const slab::InputName& l = slab::kInputNames[i];
+    rows.push_back({input, slab::LabelText(input), std::string(l.name), std::string(slab::kInputSymbols[i]),
                     std::string(slab::InputUnit(input)), texts[i]});
   }
   return rows;

@@ -109,34 +109,35 @@ TEST(UseStageTieTest, TensionEqualsConcreteCompression) {
 }
 
 // s1 == fc and s2 == fa. Neither stress depends on the strength it is
-// compared with, so the strength is set to the stored stress.
+// compared with, so the strength is set to the stored stress; the lines after
+// the stress show the check passed.
 TEST(UseStageTieTest, StressEqualsStrength) {
-  {
-    SCOPED_TRACE("s1 == fc");
-    const BoxTexts six = With(WorkedExampleTexts(), {{Input::L, "6"}});
-    const Prepared p0 = Prepare(six);
-    const BoxTexts texts = With(six, {{Input::fc, ExactText(FormUseStageStrength(p0.in, p0.s).s1)}});
+  struct Tie {
+    const char* name;
+    BoxTexts texts;
+    Input strength;
+    double UseStageStrength::*stress;
+    double SlabInput::*strength_value;
+    const char* stress_line;
+    std::vector<std::string> next_lines;
+  };
+  const Tie ties[] = {
+      {"s1 == fc", With(WorkedExampleTexts(), {{Input::L, "6"}}), Input::fc, &UseStageStrength::s1, &SlabInput::fc,
+       "s1=M2/Woc=6.89 MPa", {"b. 压型钢板的应力验算："}},
+      {"s2 == fa", WorkedExampleTexts(), Input::fa, &UseStageStrength::s2, &SlabInput::fa,
+       "s2=M3/Wst+aE*M2/W01=184.31 MPa", {"", "(5) 使用阶段的挠度验算"}},
+  };
+  for (const Tie& t : ties) {
+    SCOPED_TRACE(t.name);
+    const Prepared p0 = Prepare(t.texts);
+    const BoxTexts texts = With(t.texts, {{t.strength, ExactText(FormUseStageStrength(p0.in, p0.s).*t.stress)}});
     const Prepared p = Prepare(texts);
-    ASSERT_EQ(FormUseStageStrength(p.in, p.s).s1, p.in.fc);
+    ASSERT_EQ(FormUseStageStrength(p.in, p.s).*t.stress, p.in.*t.strength_value);
     const RunResult r = RunCalculation(texts);
     EXPECT_EQ(r.error, "");
-    const std::size_t s1_line = IndexOf(r.lines, "s1=M2/Woc=6.89 MPa");
-    ASSERT_LT(s1_line + 1, r.lines.size());
-    EXPECT_EQ(r.lines[s1_line + 1], "b. 压型钢板的应力验算：");
-  }
-  {
-    SCOPED_TRACE("s2 == fa");
-    const Prepared p0 = Prepare(WorkedExampleTexts());
-    const BoxTexts texts =
-        With(WorkedExampleTexts(), {{Input::fa, ExactText(FormUseStageStrength(p0.in, p0.s).s2)}});
-    const Prepared p = Prepare(texts);
-    ASSERT_EQ(FormUseStageStrength(p.in, p.s).s2, p.in.fa);
-    const RunResult r = RunCalculation(texts);
-    EXPECT_EQ(r.error, "");
-    const std::size_t s2_line = IndexOf(r.lines, "s2=M3/Wst+aE*M2/W01=184.31 MPa");
-    ASSERT_LT(s2_line + 2, r.lines.size());
-    EXPECT_EQ(r.lines[s2_line + 1], "");
-    EXPECT_EQ(r.lines[s2_line + 2], "(5) 使用阶段的挠度验算");
+    const std::size_t stress_line = IndexOf(r.lines, t.stress_line);
+    ASSERT_LT(stress_line + t.next_lines.size(), r.lines.size());
+    for (std::size_t k = 0; k < t.next_lines.size(); ++k) EXPECT_EQ(r.lines[stress_line + 1 + k], t.next_lines[k]);
   }
 }
 

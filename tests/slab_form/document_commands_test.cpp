@@ -10,8 +10,6 @@
 #include <string>
 
 #include "calc_sheet/html_sheet.h"
-#include "calc_sheet/input_labels.h"
-#include "slab_form/form_layout.h"
 #include "deck_catalogue/deck_catalogue.h"
 #include "deck_catalogue/temp_dir.h"
 #include "fake_view.h"
@@ -198,18 +196,6 @@ TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {
     const SheetTarget t = slabform::ResolveSheetTarget(c.chosen);
     EXPECT_EQ(t.path, c.path);
     EXPECT_EQ(t.type, c.type) << c.path;
-  }
-}
-
-}  // namespace
-
-namespace {
-
-// The sheet names the inputs as the window's labels do; the two tables must
-// not drift apart.
-TEST(DocumentNamesTest, SheetLabelsAreTheWindowsLabels) {
-  for (const slabform::InputBoxLayout& box : slabform::kInputBoxes) {
-    EXPECT_EQ(sheet::LabelText(box.input), box.label_text);
   }
 }
 

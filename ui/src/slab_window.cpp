@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <limits>
 
+#include "slab_calc/input_labels.h"
 #include "slab_form/form_layout.h"
 #include "ui/application_texts.h"
 #include "ui/error_display.h"
@@ -124,7 +125,7 @@ void SlabWindow::CreateInputBoxes() {
   for (const InputBoxLayout& box : kInputBoxes) {
     QGroupBox* group = box.group == 1 ? GroupBox1 : GroupBox2;
     const QString number = QString::number(slab::Index(box.input) + 1);
-    auto* label = new QLabel(Utf8(box.label_text), group);
+    auto* label = new QLabel(Utf8(slab::LabelText(box.input)), group);
     label->setObjectName(QStringLiteral("Label") + number);
     label->setGeometry(ToQRect(box.label));
     auto* edit = new QLineEdit(QString::fromStdString(slab::kDesignTimeTexts[slab::Index(box.input)]), group);

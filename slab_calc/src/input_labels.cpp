@@ -1,10 +1,10 @@
-#include "calc_sheet/input_labels.h"
+#include "slab_calc/input_labels.h"
 
 #include "slab_calc/input_units.h"
 
-namespace sheet {
+namespace slab {
 
-const std::array<InputLabel, slab::kInputCount> kInputLabels = {{
+const std::array<InputName, kInputCount> kInputNames = {{
     {"压型钢板宽度", "B1"},
     {"压型钢板宽度", "B2"},
     {"压型钢板宽度", "B3"},
@@ -21,14 +21,14 @@ const std::array<InputLabel, slab::kInputCount> kInputLabels = {{
     {"每米压板惯性矩", "Is"},
 }};
 
-std::string LabelText(slab::Input input) {
-  const InputLabel& l = kInputLabels[slab::Index(input)];
+std::string LabelText(Input input) {
+  const InputName& l = kInputNames[Index(input)];
   std::string text(l.name);
   text += l.shown_symbol;
   text += '(';
-  text += slab::InputUnit(input);
+  text += InputUnit(input);
   text += ')';
   return text;
 }
 
-}  // namespace sheet
+}  // namespace slab
