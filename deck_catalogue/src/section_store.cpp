@@ -69,21 +69,6 @@ DeckModel SectionStore::record(std::size_t r) const {
 
 std::string_view SectionStore::model(std::size_t r) const { return r < stored_ ? NamesOf(r).model : std::string_view(); }
 
-void SectionStore::SetTag(std::size_t r, std::string_view tag) {
-  Store(r);
-  WriteNames(r, tag, NamesOf(r).model);
-}
-
-void SectionStore::SetModel(std::size_t r, std::string_view model) {
-  Store(r);
-  WriteNames(r, NamesOf(r).tag, model);
-}
-
-void SectionStore::SetNames(std::size_t r, std::string_view tag, std::string_view model) {
-  Store(r);
-  WriteNames(r, tag, model);
-}
-
 void SectionStore::SetNumber(std::size_t r, std::size_t column, double value) {
   Store(r);
   BlockOf(r).numbers[(r % kBlockRecords) * kNumberCount + column] = value;
@@ -97,10 +82,10 @@ SectionStore::Names SectionStore::NamesOf(std::size_t r) const {
   return {tag, TakeText(block.arena, position)};
 }
 
-// A load writes each record's tag and then its model, so the names written
-// last usually sit at the arena's end and are replaced where they are; names
-// rewritten elsewhere are left behind and swept once they outweigh the rest.
-void SectionStore::WriteNames(std::size_t r, std::string_view tag, std::string_view model) {
+// Names a later load rewrites are left behind and swept once they outweigh
+// the rest; only names at the arena's end are replaced where they are.
+void SectionStore::SetNames(std::size_t r, std::string_view tag, std::string_view model) {
+  Store(r);
   Block& block = BlockOf(r);
   std::uint64_t& slot = block.names[r % kBlockRecords];
   // A name kept from the record itself lives in the arena about to change.

@@ -17,8 +17,7 @@ bool IsZero(const DeckModel& s) {
 }
 
 void Write(SectionStore& store, std::size_t r, const std::string& tag, const std::string& model, double first) {
-  store.SetTag(r, tag);
-  store.SetModel(r, model);
+  store.SetNames(r, tag, model);
   for (std::size_t c = 0; c < SectionStore::kNumberCount; ++c) store.SetNumber(r, c, first + static_cast<double>(c));
 }
 
@@ -34,9 +33,8 @@ TEST(SectionStore, RecordsNeverWrittenReadAsZeroAtAnySize) {
 TEST(SectionStore, FieldsWrittenOneAtATimeKeepTheOthers) {
   SectionStore store;
   store.resize(3);
-  store.SetModel(1, "YX70-200-600");
   store.SetNumber(1, 3, 61);  // B1
-  store.SetTag(1, "1");
+  store.SetNames(1, "1", "YX70-200-600");
   const DeckModel s = store.record(1);
   EXPECT_EQ(s.Tag, "1");
   EXPECT_EQ(s.Model, "YX70-200-600");

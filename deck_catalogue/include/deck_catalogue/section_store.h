@@ -30,10 +30,8 @@ class SectionStore {
   // The model name's bytes, valid until the record is next written.
   std::string_view model(std::size_t r) const;
 
-  // Each write changes one field of record r (r < size()), the others kept;
-  // SetNames changes both names at once.
-  void SetTag(std::size_t r, std::string_view tag);
-  void SetModel(std::size_t r, std::string_view model);
+  // Each write changes the names or one number of record r (r < size()),
+  // the rest kept.
   void SetNames(std::size_t r, std::string_view tag, std::string_view model);
   void SetNumber(std::size_t r, std::size_t column, double value);
 
@@ -54,7 +52,6 @@ class SectionStore {
   };
 
   Names NamesOf(std::size_t r) const;
-  void WriteNames(std::size_t r, std::string_view tag, std::string_view model);
   // Drops the names no record refers to any more.
   static void Sweep(Block& block);
   // Makes record r stored, adding zero records up to it.
