@@ -49,7 +49,8 @@ CheckRatios RatiosOf(const slab::SlabResults& r) {
 
 SpanChart MakeSpanChart(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep,
                         const slab::SlabResults& results) {
-  const slabdesign::SpanResult search = slabdesign::LongestSpan(texts, sep);
+  const slabdesign::SpanEvaluator evaluator(texts, sep);
+  const slabdesign::SpanResult search = slabdesign::LongestSpan(evaluator, sep);
   SpanChart chart;
   chart.first_hundredths = kChartFirstSpan;
   chart.last_hundredths = ChartEnd(search);
@@ -67,7 +68,6 @@ SpanChart MakeSpanChart(const slab::BoxTexts& texts, const slab::DecimalSeparato
       !std::binary_search(spans.begin(), spans.end(), *typed)) {
     spans.insert(std::lower_bound(spans.begin(), spans.end(), *typed), *typed);
   }
-  const slabdesign::SpanEvaluator evaluator(texts, sep);
   for (const int h : spans) chart.points.push_back(PointAt(evaluator, h));
   return chart;
 }

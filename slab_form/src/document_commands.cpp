@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
-#include <new>
 #include <utility>
 
 #include "calc_sheet/html_sheet.h"
 #include "calc_sheet/program_identity.h"
 #include "calc_sheet/saved_inputs.h"
 #include "calc_sheet/file_replace.h"
+#include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
+#include "handler_failure.h"
 #include "slab_form/form_layout.h"
 
 namespace slabform {
@@ -61,7 +61,7 @@ std::string DocumentCommands::AppliedModel() const {
 
 sheet::Sheet DocumentCommands::CurrentSheet() const {
   sheet::SheetRequest request;
-  for (std::size_t i = 0; i < slab::kInputCount; ++i) request.texts[i] = view_.BoxText(static_cast<slab::Input>(i));
+  request.texts = ReadBoxTexts(view_);
   request.separator = form_.separator();
   request.model = AppliedModel();
   request.date = today_();
@@ -78,12 +78,10 @@ void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
   Run([&] {
     // Calculated first: a slab that cannot be calculated asks for no file.
     const sheet::Sheet s = CurrentSheet();
-    const SheetType preferred = pdf_ ? SheetType::Pdf : SheetType::Html;
     const auto chosen =
-        dialogs.ChooseSheetFile(SuggestedFileName(s.model, s.date, Extension(preferred)), static_cast<bool>(pdf_));
+        dialogs.ChooseSheetFile(SuggestedFileName(s.model, s.date, Extension(PreferredType())), static_cast<bool>(pdf_));
     if (!chosen) return;
-    SheetTarget target = ResolveSheetTarget(*chosen);
-    if (!pdf_) target.type = SheetType::Html;
+    const SheetTarget target = ResolveSheetTarget(*chosen);
     sheet::WriteWholeFile(target.path, Bytes(s, target.type));
   });
 }
@@ -91,7 +89,7 @@ void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
 void DocumentCommands::PrintSheet(DocumentDialogs& dialogs) {
   Run([&] {
     const sheet::Sheet s = CurrentSheet();
-    const SheetType type = pdf_ ? SheetType::Pdf : SheetType::Html;
+    const SheetType type = PreferredType();
     dialogs.Print(Bytes(s, type), type, sheet::kSheetTitle);
   });
 }
@@ -99,7 +97,7 @@ void DocumentCommands::PrintSheet(DocumentDialogs& dialogs) {
 void DocumentCommands::SaveInputs(DocumentDialogs& dialogs) {
   Run([&] {
     sheet::SavedInputs saved;
-    for (std::size_t i = 0; i < slab::kInputCount; ++i) saved.texts[i] = view_.BoxText(static_cast<slab::Input>(i));
+    saved.texts = ReadBoxTexts(view_);
     saved.model = AppliedModel();
     const auto path = dialogs.ChooseInputsFileToSave(SuggestedFileName(saved.model, today_(), ".csv"));
     if (path) sheet::SaveInputs(*path, saved);
@@ -113,26 +111,13 @@ void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
     // Read and checked whole before anything in the window changes.
     const sheet::SavedInputs saved = sheet::OpenInputs(*path);
     for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), saved.texts[i]);
-    for (std::size_t record = 1; !saved.model.empty() && record < catalogue_.RecordCount(); ++record) {
-      if (deck::DisplayName(catalogue_.Record(record).Model) == saved.model) {
-        view_.SelectModel(static_cast<int>(record - 1));
-        break;
-      }
-    }
+    const int entry = saved.model.empty() ? -1 : deck::FindListedModel(catalogue_, saved.model);
+    if (entry >= 0) view_.SelectModel(entry);
   });
 }
 
 void DocumentCommands::Run(const std::function<void()>& command) {
-  std::string message;
-  try {
-    command();
-    return;
-  } catch (const std::bad_alloc&) {
-    message = "Out of memory";
-  } catch (const std::exception& e) {
-    message = e.what();
-  }
-  view_.ShowErrorBox(kApplicationTitle, slab::ErrorBoxText(message));
+  if (const auto message = HandlerFailure(command)) view_.ShowErrorBox(kApplicationTitle, slab::ErrorBoxText(*message));
 }
 
 }  // namespace slabform

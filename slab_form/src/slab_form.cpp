@@ -1,10 +1,10 @@
 #include "slab_form/slab_form.h"
 
-#include <exception>
 #include <new>
 #include <optional>
 #include <utility>
 
+#include "handler_failure.h"
 #include "screen_buffer.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/slab_error.h"
@@ -31,9 +31,7 @@ void SlabForm::AboutToShow() { LoadCatalogue(); }
 
 void SlabForm::Calculate() {
   Run([this] {
-    slab::BoxTexts texts;
-    for (std::size_t i = 0; i < slab::kInputCount; ++i) texts[i] = view_.BoxText(static_cast<slab::Input>(i));
-    slab::CalculateSlab(texts, screen_->ReportArea(), separator_);
+    slab::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_);
   });
 }
 
@@ -52,14 +50,7 @@ void SlabForm::OpenMakerPage() {
 void SlabForm::RegionalSettingsChanged(slab::DecimalSeparator separator) { separator_ = std::move(separator); }
 
 void SlabForm::Run(const std::function<void()>& handler) {
-  std::optional<std::string> message;
-  try {
-    handler();
-  } catch (const std::bad_alloc&) {
-    message = "Out of memory";
-  } catch (const std::exception& e) {
-    message = e.what();
-  }
+  std::optional<std::string> message = HandlerFailure(handler);
   // The box shows over the report as far as the handler wrote it.
   try {
     screen_->Flush();

@@ -56,6 +56,8 @@ class DocumentCommands {
 
  private:
   void Run(const std::function<void()>& command);
+  // PDF where the program can write it, else HTML.
+  SheetType PreferredType() const { return pdf_ ? SheetType::Pdf : SheetType::Html; }
   sheet::Sheet CurrentSheet() const;
   std::string Bytes(const sheet::Sheet& s, SheetType type) const;
 

@@ -55,4 +55,11 @@ class FormView {
   virtual void OpenMakerPage() = 0;
 };
 
+// The fourteen box texts, in slab::Input order.
+inline slab::BoxTexts ReadBoxTexts(const FormView& view) {
+  slab::BoxTexts texts;
+  for (std::size_t i = 0; i < slab::kInputCount; ++i) texts[i] = view.BoxText(static_cast<slab::Input>(i));
+  return texts;
+}
+
 }  // namespace slabform
