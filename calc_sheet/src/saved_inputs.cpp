@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "calc_sheet/file_replace.h"
+#include "deck_catalogue/file_name_path.h"
+#include "deck_catalogue/regular_file.h"
 #include "slab_csv/csv_reader.h"
 #include "slab_csv/csv_writer.h"
 #include "slab_calc/slab_error.h"
@@ -82,16 +79,18 @@ SavedInputs ReadSavedInputs(std::string_view csv_text, const std::string& file) 
   return saved;
 }
 
+// File names are UTF-8 on Windows (the dialogs' names), so the path goes
+// through the catalogue's conversions rather than the narrow code page.
 void SaveInputs(const std::string& path, const SavedInputs& inputs) {
-  WriteWholeFile(path, SavedInputsCsv(inputs, std::filesystem::path(path).stem().string()));
+  WriteWholeFile(path, SavedInputsCsv(inputs, deck::NameFromPath(deck::PathFromName(path).stem())));
 }
 
 SavedInputs OpenInputs(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw slab::SlabError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ReadSavedInputs(text.str(), path);
+  std::string text;
+  if (const auto error = deck::ReadRegularFile(path, text)) {
+    throw slab::SlabError("Cannot open file \"" + path + "\". " + error->reason);
+  }
+  return ReadSavedInputs(text, path);
 }
 
 }  // namespace sheet

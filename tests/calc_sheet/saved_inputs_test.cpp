@@ -1,6 +1,7 @@
 // Saved inputs go out as a one-row batch schedule and come back exactly as
 // typed; a file that is not one is refused with a message that says why.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -80,6 +81,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"RaggedRow", kShortRow.c_str(),
                               "it is not well-formed CSV (line 2: 3 fields where the first row has 16)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A folder or a FIFO is no file of inputs: refused with the system's reason,
+// never read (a FIFO with no writer would block the window for good).
+TEST(SavedInputsTest, WhatCannotBeOpenedSaysWhy) {
+  const std::string fifo = TempPath("inputs.fifo");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = TempPath("");
+  const struct {
+    const char* name;
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {"Missing", TempPath("no such file.csv"), "No such file or directory"},
+      {"Folder", folder, "Is a directory"},
+      {"Fifo", fifo, "Not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      sheet::OpenInputs(c.path);
+      ADD_FAILURE() << "no error";
+    } catch (const slab::SlabError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + c.path + "\". " + c.reason);
+    }
+  }
+  std::filesystem::remove(fifo);
+}
 
 TEST(SavedInputsTest, MissingFileAndUnwritablePlace) {
   EXPECT_THROW(sheet::OpenInputs(TempPath("no such file.csv")), slab::SlabError);
