@@ -2,8 +2,6 @@
 
 #include <shellapi.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <cwchar>
 #include <stdexcept>
 
@@ -55,8 +53,6 @@ SIZE OuterSize(UINT dpi) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
-std::string Today() { return sheet::SheetDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)); }
-
 }  // namespace
 
 void OpenAddress(HWND owner, std::wstring_view address) { CurrentOpener()(owner, address); }
@@ -87,7 +83,7 @@ MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator se
   form_->Created();
   // Windows has no PDF writer: the sheet is HTML.
   documents_ = std::make_unique<slabform::DocumentCommands>(static_cast<slabform::FormView&>(*this), catalogue, *form_,
-                                                            slabform::PdfWriter{}, Today);
+                                                            slabform::PdfWriter{}, sheet::TodaysSheetDate);
   dialogs_ = std::make_unique<SheetDialogs>(window_);
 }
 

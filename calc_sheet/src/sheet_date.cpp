@@ -1,6 +1,7 @@
 #include "calc_sheet/sheet_date.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 namespace sheet {
@@ -19,5 +20,7 @@ std::string SheetDate(const char* source_date_epoch, std::time_t now) {
   char text[16];
   return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", utc));
 }
+
+std::string TodaysSheetDate() { return SheetDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)); }
 
 }  // namespace sheet

@@ -1,7 +1,5 @@
 #include "cli/sheet_command.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <map>
 #include <ostream>
 
@@ -63,7 +61,7 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
   const sheet::SheetRequest request{options.slab.texts,
                                     SeparatorOption(options.slab.decimal_separator),
                                     options.model.model,
-                                    sheet::SheetDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+                                    sheet::TodaysSheetDate(),
                                     sheet::ProgramName(),
                                     sheet::ProgramVersion()};
   try {

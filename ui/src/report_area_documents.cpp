@@ -1,8 +1,5 @@
 #include "ui/report_area_documents.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "calc_sheet/sheet_date.h"
 #include "ui/sheet_dialogs.h"
 #ifdef SLAB_HAS_PDF_SHEET
@@ -20,15 +17,13 @@ slabform::PdfWriter PlatformPdfWriter() {
 #endif
 }
 
-std::string Today() { return sheet::SheetDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)); }
-
 }  // namespace
 
 ReportAreaDocuments::ReportAreaDocuments(QWidget* window, QPlainTextEdit* report_area, slabform::FormView& view,
                                          const deck::DeckCatalogue& catalogue, const slabform::SlabForm& form)
     : QObject(window),
       report_area_(report_area),
-      commands_(view, catalogue, form, PlatformPdfWriter(), Today),
+      commands_(view, catalogue, form, PlatformPdfWriter(), sheet::TodaysSheetDate),
       dialogs_(std::make_unique<SheetDialogs>(window)) {
   using C = slabform::DocumentCommands;
   actions_ = {AddAction(window, "SaveSheetAction", QStringLiteral("保存计算书…"), QKeySequence(QStringLiteral("Ctrl+S")),

@@ -9,4 +9,8 @@ namespace sheet {
 // the same bytes; else that of `now`. The caller reads the environment.
 std::string SheetDate(const char* source_date_epoch, std::time_t now);
 
+// SheetDate of this process's SOURCE_DATE_EPOCH and the clock: what every
+// front end writes on a sheet.
+std::string TodaysSheetDate();
+
 }  // namespace sheet
