@@ -7,12 +7,11 @@
 #include <QTemporaryFile>
 
 #include "calc_sheet/file_replace.h"
+#include "ui/application_texts.h"
 #include "slab_calc/slab_error.h"
 
 namespace slabui {
 namespace {
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const QString kPdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
 const QString kHtmlFilter = QStringLiteral("HTML 文件 (*.html *.htm)");

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QUrl>
 #include <limits>
+#include <vector>
 
 #include "slab_calc/input_labels.h"
 #include "slab_form/form_layout.h"
@@ -24,8 +25,6 @@ using namespace slabform;
 namespace {
 
 QRect ToQRect(Rect r) { return {r.left, r.top, r.width, r.height}; }
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 template <class T>
 T* Named(T* widget, const char* name) {
@@ -121,7 +120,6 @@ void SlabWindow::CreateInputBoxes() {
   GroupBox1->setGeometry(ToQRect(kSectionGroup));
   GroupBox2 = Named(new QGroupBox(Utf8(kLoadGroupText), this), "GroupBox2");
   GroupBox2->setGeometry(ToQRect(kLoadGroup));
-  std::array<QLabel*, slab::kInputCount> labels{};
   for (const InputBoxLayout& box : kInputBoxes) {
     QGroupBox* group = box.group == 1 ? GroupBox1 : GroupBox2;
     const QString number = QString::number(slab::Index(box.input) + 1);
@@ -133,15 +131,8 @@ void SlabWindow::CreateInputBoxes() {
     edit->setGeometry(ToQRect(box.edit));
     // Qt cuts a text at 32767 characters by default; a box takes any length.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    labels[slab::Index(box.input)] = label;
     boxes_[slab::Index(box.input)] = edit;
   }
-  Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3], Label5 = labels[4];
-  Label6 = labels[5], Label7 = labels[6], Label8 = labels[7], Label9 = labels[8], Label10 = labels[9];
-  Label11 = labels[10], Label12 = labels[11], Label13 = labels[12], Label14 = labels[13];
-  Edit1 = boxes_[0], Edit2 = boxes_[1], Edit3 = boxes_[2], Edit4 = boxes_[3], Edit5 = boxes_[4];
-  Edit6 = boxes_[5], Edit7 = boxes_[6], Edit8 = boxes_[7], Edit9 = boxes_[8], Edit10 = boxes_[9];
-  Edit11 = boxes_[10], Edit12 = boxes_[11], Edit13 = boxes_[12], Edit14 = boxes_[13];
 }
 
 void SlabWindow::CreateCatalogueControls() {
@@ -163,9 +154,12 @@ void SlabWindow::CreateCatalogueControls() {
 }
 
 void SlabWindow::SetTabOrder() {
-  // Panels, group boxes, labels and pictures take no focus by default.
-  const std::array<QWidget*, 18> order = {Memo1, Button1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
-                                          Edit14, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, ComboBox1, Button2};
+  // Panels, group boxes, labels and pictures take no focus by default; the
+  // layout lists the boxes in tab order.
+  std::vector<QWidget*> order = {Memo1, Button1};
+  for (const InputBoxLayout& box : kInputBoxes) order.push_back(Box(box.input));
+  order.push_back(ComboBox1);
+  order.push_back(Button2);
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 

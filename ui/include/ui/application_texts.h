@@ -1,19 +1,18 @@
 #pragma once
 #include <QString>
+#include <string_view>
 
 #include "slab_form/form_layout.h"
 
 namespace slabui {
 
-// The caption of every error box and the text of the taskbar button.
-inline QString ApplicationTitle() {
-  return QString::fromUtf8(slabform::kApplicationTitle.data(),
-                           static_cast<qsizetype>(slabform::kApplicationTitle.size()));
-}
+// The libraries' texts are UTF-8.
+inline QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-inline QString WindowCaption() {
-  return QString::fromUtf8(slabform::kWindowCaption.data(), static_cast<qsizetype>(slabform::kWindowCaption.size()));
-}
+// The caption of every error box and the text of the taskbar button.
+inline QString ApplicationTitle() { return Utf8(slabform::kApplicationTitle); }
+
+inline QString WindowCaption() { return Utf8(slabform::kWindowCaption); }
 
 // The maker's page the banner opens; fixed when the program is configured.
 QString MakerWebAddress();

@@ -67,15 +67,7 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   QFrame* Panel1;
   QLabel* Image1;
   QGroupBox* GroupBox1;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
   QGroupBox* GroupBox2;
-  QLabel *Label8, *Label9, *Label10, *Label11;
-  QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
-  QLabel *Label12, *Label13;
-  QLineEdit* Edit13;
-  QLabel* Label14;
-  QLineEdit* Edit14;
   QGroupBox* GroupBox3;
   QLabel* Label16;
   QComboBox* ComboBox1;
@@ -83,7 +75,7 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   QFrame* Panel2;
   ClickableImage* Image2;
 
-  std::array<QLineEdit*, slab::kInputCount> boxes_{};
+  std::array<QLineEdit*, slab::kInputCount> boxes_{};  // Edit1 ... Edit14
   slabform::SlabForm form_;
   ReportAreaDocuments* documents_ = nullptr;
 };
