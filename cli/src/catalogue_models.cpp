@@ -9,8 +9,8 @@ namespace slabcli {
 std::vector<CatalogueModel> ListedModels(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& sep) {
   std::vector<CatalogueModel> models;
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
-    const std::string name = catalogue.Record(e + 1).Model;
-    models.push_back({name, deck::DisplayName(name), deck::ModelBoxTexts(catalogue, e, sep)});
+    const deck::DeckModel record = catalogue.Record(static_cast<std::size_t>(e) + 1);
+    models.push_back({record.Model, deck::DisplayName(record.Model), deck::RecordBoxTexts(record, sep)});
   }
   return models;
 }

@@ -6,6 +6,7 @@
 #include "cli/visible_text.h"
 #include "deck_catalogue/deck_model.h"
 #include "regional_separator.h"
+#include "span_options.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
@@ -46,9 +47,8 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
     ReportUnknownModel(options, fresh.view.models, err);
     return 2;
   }
-  deck::ApplyDeckTexts(deck::ModelBoxTexts(fresh.catalogue, entry, separator), texts, [&report](slab::Input box) {
-    return report.get_option("--" + std::string(slab::kInputSymbols[slab::Index(box)]))->count() != 0;
-  });
+  deck::ApplyDeckTexts(deck::ModelBoxTexts(fresh.catalogue, entry, separator), texts,
+                       [&report](slab::Input box) { return InputGiven(report, box); });
   return 0;
 }
 

@@ -38,8 +38,9 @@ void PrintTable(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparat
   out << '\n';
   // Row by row: a list of every model first would hold the whole catalogue again.
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
-    out << VisibleText(deck::DisplayName(catalogue.Record(e + 1).Model));
-    for (const std::string& text : deck::ModelBoxTexts(catalogue, e, separator)) out << '\t' << text;
+    const deck::DeckModel record = catalogue.Record(static_cast<std::size_t>(e) + 1);
+    out << VisibleText(deck::DisplayName(record.Model));
+    for (const std::string& text : deck::RecordBoxTexts(record, separator)) out << '\t' << text;
     out << '\n';
   }
 }

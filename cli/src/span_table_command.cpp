@@ -1,6 +1,7 @@
 #include "cli/span_table_command.h"
 
 #include <ostream>
+#include <utility>
 #include <stdexcept>
 
 #include "catalogue_models.h"
@@ -55,7 +56,7 @@ void PrintText(const std::vector<SpanTableRow>& rows, const VaryOption& vary, co
   for (const SpanTableRow& r : rows) {
     cells.push_back({r.model, r.value, SpanCell(r.result, sep), GoverningCell(r.result)});
   }
-  PrintAlignedTable(cells, 2, out);
+  PrintAlignedTable(std::move(cells), 2, out);
 }
 
 void PrintCsv(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::DecimalSeparator& sep,

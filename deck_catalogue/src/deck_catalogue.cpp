@@ -4,6 +4,7 @@
 
 #include "deck_catalogue/catalogue_lines.h"
 #include "deck_catalogue/deck_model.h"
+#include "deck_catalogue/fields.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
@@ -60,9 +61,10 @@ void DeckCatalogue::ReadRecords(std::string_view bytes, slab::Report& report,
   records_.resize(count + 1);
   CatalogueLines reader(bytes);
   std::string_view line;
+  Fields fields;
   for (std::size_t r = 0; r < count && reader.Next(line); ++r) {
-    SplitFields(line, line_fields_);
-    ReadRecord(line_fields_, records_, r, report, separator);
+    SplitFields(line, fields);
+    ReadRecord(fields, records_, r, report, separator);
   }
   report.ClearReport();
 }

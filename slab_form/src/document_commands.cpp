@@ -56,7 +56,7 @@ std::string DocumentCommands::AppliedModel() const {
   // The list shows the catalogue's records from record 1 on.
   const auto record = static_cast<std::size_t>(entry) + 1;
   if (entry < 0 || record >= catalogue_.RecordCount()) return "";
-  return deck::DisplayName(catalogue_.Record(record).Model);
+  return deck::DisplayName(catalogue_.ModelName(record));
 }
 
 sheet::Sheet DocumentCommands::CurrentSheet() const {

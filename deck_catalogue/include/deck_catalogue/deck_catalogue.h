@@ -6,7 +6,6 @@
 
 #include "deck_catalogue/catalogue_file.h"
 #include "deck_catalogue/catalogue_view.h"
-#include "deck_catalogue/fields.h"
 #include "deck_catalogue/section_store.h"
 #include "deck_catalogue/deck_record.h"
 #include "slab_calc/decimal_separator.h"
@@ -48,6 +47,8 @@ class DeckCatalogue {
   int ListedCount() const { return line_count_ > 1 ? line_count_ - 1 : 0; }
   // Record `r`, a copy; requires r < RecordCount().
   DeckModel Record(std::size_t r) const { return records_.record(r); }
+  // Record r's model name without a copy, valid until the next load.
+  std::string_view ModelName(std::size_t r) const { return records_.model(r); }
 
  private:
   // Steps up to the clearing of the report.
@@ -56,7 +57,6 @@ class DeckCatalogue {
 
   SectionStore records_;
   int line_count_ = 0;
-  Fields line_fields_;  // one line's columns, reused from line to line
 };
 
 }  // namespace deck
