@@ -137,14 +137,25 @@ void Report(PageFlow& f, const Sheet& s) {
   for (const std::string& line : s.report) Paragraph(f, line.empty() ? " " : line, Face::Mono, kReportSize, 0.6);
 }
 
-void Flow(PageFlow& f, const Sheet& s) {
+// Drawn once, placed twice: when the pages are counted and when they are drawn.
+struct Figures {
+  Drawing sketch;
+  Drawing chart;
+};
+
+Figures FiguresOf(const Sheet& s) {
+  return {SketchDrawing(s.sketch, kDrawingWidth, kSketchHeight),
+          ChartDrawing(s.chart, s.inputs[slab::Index(slab::Input::L)].text, kDrawingWidth, kChartHeight)};
+}
+
+void Flow(PageFlow& f, const Sheet& s, const Figures& figures) {
   TitleBlock(f, s);
   Inputs(f, s);
   Heading(f, kSketchHeading, kSketchHeight);
-  Figure(f, SketchDrawing(s.sketch, kDrawingWidth, kSketchHeight));
+  Figure(f, figures.sketch);
   Summary(f, s);
   Heading(f, kChartHeading, kChartHeight);
-  Figure(f, ChartDrawing(s.chart, s.inputs[slab::Index(slab::Input::L)].text, kDrawingWidth, kChartHeight));
+  Figure(f, figures.chart);
   Paragraph(f, ChartCaption(s.chart), Face::Sans, kBodySize);
   Report(f, s);
   f.Finish();
@@ -164,18 +175,19 @@ std::unique_ptr<cairo_surface_t, SurfaceDeleter> PdfSurface(cairo_write_func_t w
       cairo_pdf_surface_create_for_stream(write, closure, kPageWidth, kPageHeight));
 }
 
-int CountPages(const Sheet& s) {
+int CountPages(const Sheet& s, const Figures& figures) {
   const auto surface = PdfSurface(DiscardBytes, nullptr);
   const std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
   PageFlow measuring(cr.get(), false, {});
-  Flow(measuring, s);
+  Flow(measuring, s, figures);
   return measuring.page();
 }
 
 }  // namespace
 
 std::string WritePdf(const Sheet& s) {
-  const int pages = CountPages(s);
+  const Figures figures = FiguresOf(s);
+  const int pages = CountPages(s, figures);
   std::string bytes;
   {
     const auto surface = PdfSurface(AppendBytes, &bytes);
@@ -185,7 +197,7 @@ std::string WritePdf(const Sheet& s) {
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
     const std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     PageFlow drawing(cr.get(), true, FooterOf(s, pages));
-    Flow(drawing, s);
+    Flow(drawing, s, figures);
     cairo_surface_finish(surface.get());
   }
   return bytes;
