@@ -1,7 +1,6 @@
 ; The Windows installer comb_slab-<version>-setup.exe, made by
 ; scripts/package-windows.sh with makensis:
 ;   -DVERSION=1.0.0 -DSTAGE=<folder with the files> -DOUTFILE=<setup.exe>
-;   -DHAVE_WINDOW (when the stage holds comb_slab.exe)
 ; For the current user (no administrator needed) or for all users; the
 ; Start-menu shortcut starts the window in Documents\comb_slab, where the
 ; first start puts a copy of the sample catalogue. The uninstaller removes
@@ -52,11 +51,9 @@ Section "Install"
   File "${STAGE}\slabcalc.exe"
   File "${STAGE}\SECTION.TXT"
   File "${STAGE}\README.txt"
-!ifdef HAVE_WINDOW
   File "${STAGE}\comb_slab.exe"
   File "${STAGE}\start_in_documents.exe"
   CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\start_in_documents.exe" "" "$INSTDIR\comb_slab.exe" 0
-!endif
   WriteUninstaller "$INSTDIR\uninstall.exe"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
