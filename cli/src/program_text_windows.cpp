@@ -73,10 +73,8 @@ void Prepare(std::ostream& stream, FILE* file, DWORD which) {
   stream.flush();
   const HANDLE handle = GetStdHandle(which);
   if (IsConsole(handle)) {
-    static ConsoleBuffer* buffers[2] = {};  // live until the program ends
-    ConsoleBuffer*& buffer = buffers[which == STD_OUTPUT_HANDLE ? 0 : 1];
-    buffer = new ConsoleBuffer(handle);
-    stream.rdbuf(buffer);
+    // Never deleted: it lives until the program ends, as the stream flushes through it at exit.
+    stream.rdbuf(new ConsoleBuffer(handle));
   } else {
     _setmode(_fileno(file), _O_BINARY);
   }

@@ -2,6 +2,7 @@
 
 #include "deck_catalogue/catalogue_file.h"
 #include "deck_catalogue/regular_file.h"
+#include "file_handle_windows.h"
 #include "slab_calc/windows_text.h"
 
 namespace deck {
@@ -10,14 +11,6 @@ namespace {
 FileReadError Failure(FileFault fault, DWORD error) {
   return {fault, CleanSystemReason(slab::WindowsErrorText(error))};
 }
-
-// Closes the handle on every way out.
-struct FileHandle {
-  HANDLE handle;
-  ~FileHandle() {
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-};
 
 // A console (CON), the null device (NUL), a serial port (COM1) or a pipe
 // opens like a file but is none: it may never end, or reads as empty.

@@ -5,20 +5,13 @@
 
 #include "deck_catalogue/file_name_path.h"
 #include "deck_catalogue/replace_file.h"
+#include "file_handle_windows.h"
 #include "slab_calc/windows_text.h"
 
 namespace deck {
 namespace {
 
 std::optional<std::string> SystemReason(DWORD error) { return slab::WindowsErrorText(error); }
-
-// Closes the handle on every way out.
-struct FileHandle {
-  HANDLE handle;
-  ~FileHandle() {
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-};
 
 std::optional<std::string> WriteAll(HANDLE file, std::string_view content) {
   while (!content.empty()) {

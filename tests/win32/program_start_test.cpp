@@ -17,16 +17,11 @@
 #include "win32/application_texts.h"
 #include "win32/control_table.h"
 #include "win32/utf16.h"
+#include "window_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::wstring ClassOf(HWND window) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  return name;
-}
 
 // Asks the control's own process for its text.
 std::wstring TextOf(HWND window) {
@@ -102,7 +97,8 @@ class ProgramStartTest : public ::testing::Test {
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
               (std::wstring(L"slab_start_") +
-               win32ui::Utf8ToUtf16(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               win32ui::Utf8ToUtf16(::testing::UnitTest::GetInstance()->current_test_info()->name()) + L"_" +
+               std::to_wstring(GetCurrentProcessId()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

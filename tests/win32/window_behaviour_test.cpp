@@ -145,13 +145,7 @@ TEST_F(Win32WindowTest, TheBannerOpensThePageWhenTheButtonIsReleasedOverIt) {
 }
 
 // Keys as the user types them, through the program's message handling.
-void PressTab(HWND focused, bool shift = false) {
-  if (shift) {
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = 0x80;
-    SetKeyboardState(keys);
-  }
+void PressTab(HWND focused) {
   PostMessageW(focused, WM_KEYDOWN, VK_TAB, 0x000F0001);
   PostMessageW(focused, WM_KEYUP, VK_TAB, static_cast<LPARAM>(0xC00F0001));
 }

@@ -101,6 +101,7 @@ TEST_F(Win32DocumentsTest, ShortcutsRunTheirCommands) {
   EXPECT_EQ(dialogs.suggested_.substr(dialogs.suggested_.size() - 5), ".html");
   PressWithControl('P', false);
   ASSERT_EQ(opened_.size(), 1u);
+  std::filesystem::remove(opened_[0]);
   EXPECT_EQ(Text(Control(L"Memo1")), L"typed by the user");
 }
 

@@ -80,16 +80,17 @@ std::vector<std::wstring> Win32WindowTest::BoxTexts() const {
   return texts;
 }
 
-std::wstring Win32WindowTest::CoreReport() const {
+std::wstring Win32WindowTest::CoreReport(std::string_view separator) const {
   slab::BoxTexts texts;
   const std::vector<std::wstring> boxes = BoxTexts();
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = win32ui::Utf16ToUtf8(boxes[i]);
   slab::StringListReport report;
-  slab::CalculateSlab(texts, report, separator_);
+  slab::CalculateSlab(texts, report, slab::DecimalSeparator(separator));
+  const auto lines = report.lines();
   std::string joined;
-  for (std::size_t i = 0; i < report.lines().size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) joined += "\r\n";
-    joined += report.lines()[i];
+    joined += lines[i];
   }
   return win32ui::Utf8ToUtf16(joined);
 }

@@ -6,12 +6,28 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "deck_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "win32/error_box.h"
 #include "win32/main_window.h"
+
+// The window class a control was created with ("Edit", "Button").
+inline std::wstring ClassOf(HWND control) {
+  wchar_t name[64] = {};
+  GetClassNameW(control, name, 64);
+  return name;
+}
+
+// Where a control sits in the window's client area, as the layout places it.
+inline RECT ClientRectOf(HWND control, HWND window) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
 
 // Runs each test in a fresh working folder with error boxes recorded instead
 // of shown. A box the test did not announce with ExpectErrorBoxes fails the
@@ -43,8 +59,9 @@ class Win32WindowTest : public ::testing::Test {
   void ChooseModel(int index) const;
   // The fourteen box texts, Edit1 to Edit14.
   std::vector<std::wstring> BoxTexts() const;
-  // What the core writes for the window's current box texts, CR LF between lines.
-  std::wstring CoreReport() const;
+  // What the core writes for the window's current box texts, CR LF between
+  // lines; a test that changes the regional symbol passes the new one.
+  std::wstring CoreReport(std::string_view separator = ".") const;
 
   std::filesystem::path folder_;
   std::filesystem::path old_folder_;

@@ -85,19 +85,6 @@ bool IsInputLabel(const ControlCase& c) {
   return std::wstring_view(c.name).starts_with(L"Label") && std::wstring_view(c.parent) != L"GroupBox3";
 }
 
-std::wstring ClassOf(HWND control) {
-  wchar_t name[64] = {};
-  GetClassNameW(control, name, 64);
-  return name;
-}
-
-RECT ClientRectOf(HWND control, HWND window) {
-  RECT r{};
-  GetWindowRect(control, &r);
-  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
-
 std::wstring NameOf(HWND control) {
   const int index = GetDlgCtrlID(control) - win32ui::kFirstControlId;
   return index >= 0 && index < static_cast<int>(win32ui::kControlCount) ? win32ui::Controls()[index].name

@@ -1,7 +1,5 @@
 // What the window takes from the system's settings: the regional decimal
 // symbol, read again when it changes, and the screen's resolution.
-#include "slab_calc/calculate_slab.h"
-#include "win32/utf16.h"
 #include "window_fixture.h"
 
 namespace {
@@ -35,19 +33,9 @@ TEST_F(Win32WindowTest, ACommaSetAsDecimalSymbolWhileRunningReadsAndWritesTheRep
   }
   SetText(L"Edit7", L"2,7");
   Click(L"Button1");
-  slab::BoxTexts texts;
-  const std::vector<std::wstring> boxes = BoxTexts();
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = win32ui::Utf16ToUtf8(boxes[i]);
-  slab::StringListReport expected;
-  slab::CalculateSlab(texts, expected, slab::DecimalSeparator(","));
   const std::wstring report = Text(Control(L"Memo1"));
   EXPECT_NE(report.find(L"2,7"), std::wstring::npos);
-  std::wstring joined;
-  for (std::size_t i = 0; i < expected.lines().size(); ++i) {
-    if (i > 0) joined += L"\r\n";
-    joined += win32ui::Utf8ToUtf16(expected.lines()[i]);
-  }
-  EXPECT_EQ(report, joined);
+  EXPECT_EQ(report, CoreReport(","));
 }
 
 TEST_F(Win32WindowTest, OnAScreenOfHalfAgainTheResolutionEverythingGrowsInProportion) {
@@ -56,12 +44,7 @@ TEST_F(Win32WindowTest, OnAScreenOfHalfAgainTheResolutionEverythingGrowsInPropor
   RECT suggested{};
   GetWindowRect(window, &suggested);
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-  const auto placed = [&](const wchar_t* name) {
-    RECT r{};
-    GetWindowRect(Control(name), &r);
-    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-  };
+  const auto placed = [&](const wchar_t* name) { return ClientRectOf(Control(name), window); };
   // Memo1 at (543, 17), 482 x 504; Edit1 at (9 + 164, 254 + 17), 87 x 22.
   const RECT memo = placed(L"Memo1");
   EXPECT_EQ(memo.left, 815);  // 543 * 1.5, rounded
