@@ -37,16 +37,6 @@ class CatalogueFileTest : public CatalogueTest {
  protected:
   void LoadFile(const std::string& name) { catalogue.LoadSections(view, separator, name); }
 
-  std::string LoadFileError(const std::string& name) {
-    try {
-      LoadFile(name);
-    } catch (const slab::SlabError& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "the load succeeded";
-    return {};
-  }
-
   TempDir dir;
 };
 
