@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "calc_sheet/html_sheet.h"
 #include "deck_catalogue/deck_catalogue.h"
 #include "deck_catalogue/temp_dir.h"
 #include "fake_view.h"
+#include "slab_calc/slab_test_support.h"
 #include "slab_form/document_commands.h"
 #include "slab_form/slab_form.h"
 
@@ -20,6 +19,7 @@ namespace {
 
 using form_test::FakeView;
 using slab::Input;
+using slab::testing::ReadFile;
 using slabform::SheetTarget;
 using slabform::SheetType;
 
@@ -54,13 +54,6 @@ class FakeDialogs final : public slabform::DocumentDialogs {
   SheetType printed_type = SheetType::Html;
 };
 
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class DocumentCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,7 +86,7 @@ TEST_F(DocumentCommandsTest, SavesTheSheetOfTheBoxesAndLeavesTheReportArea) {
   Commands().SaveSheet(dialogs_);
   EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"YX75-200-600_2026-01-02.html"});
   EXPECT_FALSE(dialogs_.pdf_offered);
-  const std::string html = Slurp(Path("sheet.html"));
+  const std::string html = ReadFile(Path("sheet.html"));
   sheet::SheetRequest request{view_.boxes, {}, "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
   EXPECT_EQ(html, sheet::WriteHtml(sheet::MakeSheet(request)));
   EXPECT_EQ(view_.report, "what the user typed");
@@ -105,10 +98,10 @@ TEST_F(DocumentCommandsTest, TheFileTypeChosenDecides) {
   commands().SaveSheet(dialogs_);
   EXPECT_TRUE(dialogs_.pdf_offered);
   EXPECT_EQ(dialogs_.suggestions.back(), "YX75-200-600_2026-01-02.pdf");
-  EXPECT_EQ(Slurp(Path("a.pdf")), "PDF of 2026-01-02");
+  EXPECT_EQ(ReadFile(Path("a.pdf")), "PDF of 2026-01-02");
   dialogs_.sheet_answer = SheetTarget{Path("b.HTM"), SheetType::Pdf};
   commands().SaveSheet(dialogs_);
-  EXPECT_EQ(Slurp(Path("b.HTM")).rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_EQ(ReadFile(Path("b.HTM")).rfind("<!DOCTYPE html>", 0), 0u);
 }
 
 TEST_F(DocumentCommandsTest, PrintsThePdfWhereThereIsOne) {
