@@ -192,13 +192,6 @@ TEST(SlabcalcBatchTest, OutputThatIsTheBatchFileOrTheCatalogueIsRefused) {
   }
 }
 
-std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(SlabcalcBatchTest, OutputIsReplacedWholeOrNotAtAll) {
   deck_test::TempDir dir;
   const std::string input = dir.Write("in.csv", Slurp(kSchedule));

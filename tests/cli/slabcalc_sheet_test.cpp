@@ -2,13 +2,14 @@
 // that a failed write leaves no file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "run_slabcalc.h"
+#include "support/run_command.h"
 
 namespace {
 
+using cli_test::FolderListing;
 using cli_test::RunSlabcalc;
 using cli_test::Slurp;
 
@@ -19,12 +20,6 @@ std::string FreshDir(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
-}
-
-std::vector<std::string> Entries(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  return names;
 }
 
 TEST(SlabcalcSheetTest, HtmlGoesToStandardOutputWithoutAFile) {
@@ -46,15 +41,10 @@ TEST(SlabcalcSheetTest, PdfIsNotWrittenToATerminal) {
   // script(1) runs the program with a terminal as its standard output.
   const std::string command =
       "SOURCE_DATE_EPOCH=1767312000 script -qec '" + test_paths::Slabcalc() + " sheet --format=pdf --Is=100' /dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string seen;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) seen.append(buffer, n);
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_NE(seen.find("a PDF is not written to a terminal"), std::string::npos) << seen;
-  EXPECT_EQ(seen.find("%PDF"), std::string::npos);
+  const test_support::Command seen = test_support::RunCommand(command);
+  EXPECT_EQ(seen.status, 2) << seen.out;
+  EXPECT_NE(seen.out.find("a PDF is not written to a terminal"), std::string::npos) << seen.out;
+  EXPECT_EQ(seen.out.find("%PDF"), std::string::npos);
 }
 
 TEST(SlabcalcSheetTest, SameInputsSameFileBytes) {
@@ -101,7 +91,7 @@ TEST_P(SlabcalcSheetFailureTest, LeavesNoFile) {
   EXPECT_EQ(o.status, c.status);
   EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
   EXPECT_EQ(o.out, "");
-  EXPECT_EQ(Entries(dir), std::vector<std::string>{"taken.pdf"});
+  EXPECT_EQ(FolderListing(dir), std::vector<std::string>{"taken.pdf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
