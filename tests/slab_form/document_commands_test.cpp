@@ -18,15 +18,11 @@
 namespace {
 
 using form_test::FakeView;
+using form_test::kThreeLineCatalogue;
 using slab::Input;
 using slab::testing::ReadFile;
 using slabform::SheetTarget;
 using slabform::SheetType;
-
-const std::string kCatalogue =
-    "0,首行,9,99,99,9,9,9\n"
-    "1,YX75-200-600,1.2,151.84,75,56,15,58\n"
-    "2,YX51-250-750,0.8,39.45,51,40.5,27,135\n";
 
 class FakeDialogs final : public slabform::DocumentDialogs {
  public:
@@ -57,7 +53,7 @@ class FakeDialogs final : public slabform::DocumentDialogs {
 class DocumentCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.Write("SECTION.TXT", kCatalogue);
+    dir_.Write("SECTION.TXT", kThreeLineCatalogue);
     form_ = std::make_unique<slabform::SlabForm>(view_, catalogue_, slab::DecimalSeparator(),
                                                  (dir_.path() / "SECTION.TXT").string());
     form_->Created();
