@@ -173,15 +173,17 @@ TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {
   EXPECT_EQ(slabform::SuggestedFileName("", "2026-01-02", ".pdf"), "计算书_2026-01-02.pdf");
   EXPECT_EQ(slabform::SuggestedFileName("A/B:C*\"", "2026-01-02", ".csv"), "A_B_C___2026-01-02.csv");
   struct Case {
+    const char* name;
     SheetTarget chosen;
     std::string path;
     SheetType type;
   };
-  for (const Case& c : {Case{{"x", SheetType::Pdf}, "x.pdf", SheetType::Pdf},
-                        Case{{"x", SheetType::Html}, "x.html", SheetType::Html},
-                        Case{{"x.PDF", SheetType::Html}, "x.PDF", SheetType::Pdf},
-                        Case{{"x.htm", SheetType::Pdf}, "x.htm", SheetType::Html},
-                        Case{{"x.txt", SheetType::Html}, "x.txt.html", SheetType::Html}}) {
+  for (const Case& c : {Case{"NoExtensionPdf", {"x", SheetType::Pdf}, "x.pdf", SheetType::Pdf},
+                        Case{"NoExtensionHtml", {"x", SheetType::Html}, "x.html", SheetType::Html},
+                        Case{"PdfExtensionOverHtml", {"x.PDF", SheetType::Html}, "x.PDF", SheetType::Pdf},
+                        Case{"HtmExtensionOverPdf", {"x.htm", SheetType::Pdf}, "x.htm", SheetType::Html},
+                        Case{"OtherExtensionKept", {"x.txt", SheetType::Html}, "x.txt.html", SheetType::Html}}) {
+    SCOPED_TRACE(c.name);
     const SheetTarget t = slabform::ResolveSheetTarget(c.chosen);
     EXPECT_EQ(t.path, c.path);
     EXPECT_EQ(t.type, c.type) << c.path;
