@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "deck_catalogue/temp_dir.h"
 #include "run_slabcalc.h"
 #include "support/run_command.h"
 
@@ -14,13 +15,6 @@ using cli_test::RunSlabcalc;
 using cli_test::Slurp;
 
 const std::vector<std::string> kFixedDate = {"LC_ALL=C", "SOURCE_DATE_EPOCH=1767312000"};  // 2026-01-02
-
-std::string FreshDir(const std::string& name) {
-  const std::string dir = ::testing::TempDir() + name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 TEST(SlabcalcSheetTest, HtmlGoesToStandardOutputWithoutAFile) {
   const auto o = RunSlabcalc({"sheet", "--format=html", "--Is=100"}, kFixedDate);
@@ -48,7 +42,8 @@ TEST(SlabcalcSheetTest, PdfIsNotWrittenToATerminal) {
 }
 
 TEST(SlabcalcSheetTest, SameInputsSameFileBytes) {
-  const std::string dir = FreshDir("sheet_same");
+  const deck_test::TempDir temp;
+  const std::string dir = temp.path().string();
   for (const char* name : {"a.pdf", "b.pdf"}) {
     const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100", "--output=" + dir + "/" + name}, kFixedDate);
     ASSERT_EQ(o.status, 0) << o.err;
@@ -80,7 +75,8 @@ class SlabcalcSheetFailureTest : public ::testing::TestWithParam<FailureCase> {}
 // No sheet and no file, whatever stops it.
 TEST_P(SlabcalcSheetFailureTest, LeavesNoFile) {
   const FailureCase& c = GetParam();
-  const std::string dir = FreshDir(std::string("sheet_fail_") + c.name);
+  const deck_test::TempDir temp;
+  const std::string dir = temp.path().string();
   std::filesystem::create_directories(dir + "/taken.pdf");
   std::vector<std::string> args = {"sheet"};
   for (std::string a : c.args) {
