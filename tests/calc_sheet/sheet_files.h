@@ -3,8 +3,6 @@
 // file, and a command's standard output.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 
 #include "calc_sheet/sheet.h"
 #include "slab_calc/slab_test_support.h"
+#include "support/run_command.h"
 
 namespace sheet_test {
 
@@ -39,22 +38,8 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-struct Command {
-  int status = -1;
-  std::string out;
-};
-
-// Runs a shell command (arguments quoted by the caller).
-inline Command RunCommand(const std::string& command) {
-  Command c;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return c;
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) c.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  c.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return c;
-}
+using test_support::Command;
+using test_support::RunCommand;
 
 inline std::string Joined(const std::vector<std::string>& lines) {
   std::string text;

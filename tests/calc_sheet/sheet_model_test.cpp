@@ -10,6 +10,7 @@
 #include "calc_sheet/sheet_date.h"
 #include "slab_calc/slab_error.h"
 #include "sheet_files.h"
+#include "support/report_lines.h"
 
 namespace sheet {
 namespace {
@@ -23,8 +24,9 @@ using slab::testing::WorkedExampleTexts;
 using slabdesign::Check;
 using slabdesign::Verdict;
 
-// Where the report prints the two sides of a check and how it words its
-// verdicts. A side is the text after `prefix` up to the next blank, on the
+// Where the report prints the two sides of a check (its verdicts are read
+// as the command line's tests read them, so the two cannot drift apart). A
+// side is the text after `prefix` up to the next blank, on the
 // `occurrence`-th line that holds the prefix.
 struct PrintedSide {
   const char* prefix;
@@ -35,21 +37,16 @@ struct ReportCheck {
   Check check;
   PrintedSide acting;
   std::vector<PrintedSide> limit;  // alternatives; none for a strength input
-  const char* pass;
-  const char* fail;
 };
 
 const std::vector<ReportCheck> kReportChecks = {
-    {Check::ConstructionTopFibre, {"M=", 1, " fWsc = "}, {{"fWsc = ", 1}}, " < fWsc = ", " >= fWsc = "},
-    {Check::ConstructionBottomFibre, {"M=", 1, " fWst = "}, {{"fWst = ", 1}}, " < fWst = ", " >= fWst = "},
-    {Check::ConstructionDeflection, {"v=5(qk+gk)*L^4/(384*Es*Is)=", 1}, {{"[v]=min(l/180,20)=", 1}},
-     "v<[v], 满足挠度设计要求", "v>[v], 不满足挠度设计要求★★★"},
-    {Check::Capacity, {"M=(1/8)*(g1+q1)*l*l=", 2},
-     {{"0.8*a1*fc*x*B*yp=", 1}, {"0.8*(a1*fc*hc*B*yp1+Ap2*f*yp2)=", 1}}, ", 满足承载力要求", ", 不满足承载力要求★★★"},
-    {Check::ConcreteStress, {"s1=M2/Woc=", 1}, {}, "s1<fc, 满足规范要求", "s1>fc, 不满足规范要求★★★"},
-    {Check::DeckStress, {"s2=M3/Wst+aE*M2/W01=", 1}, {}, "s2<fa, 满足规范要求", "s2>fa, 不满足规范要求★★★"},
-    {Check::UseDeflection, {"v=(5/384)*(qk*L^4/Bs+gk*L^4/Bl)=", 1}, {{"[v]=L/360=", 1}},
-     "v<[v], 使用阶段挠度满足规范要求", "v>[v], 使用阶段挠度不满足规范要求★★★"},
+    {Check::ConstructionTopFibre, {"M=", 1, " fWsc = "}, {{"fWsc = ", 1}}},
+    {Check::ConstructionBottomFibre, {"M=", 1, " fWst = "}, {{"fWst = ", 1}}},
+    {Check::ConstructionDeflection, {"v=5(qk+gk)*L^4/(384*Es*Is)=", 1}, {{"[v]=min(l/180,20)=", 1}}},
+    {Check::Capacity, {"M=(1/8)*(g1+q1)*l*l=", 2}, {{"0.8*a1*fc*x*B*yp=", 1}, {"0.8*(a1*fc*hc*B*yp1+Ap2*f*yp2)=", 1}}},
+    {Check::ConcreteStress, {"s1=M2/Woc=", 1}, {}},
+    {Check::DeckStress, {"s2=M3/Wst+aE*M2/W01=", 1}, {}},
+    {Check::UseDeflection, {"v=(5/384)*(qk*L^4/Bs+gk*L^4/Bl)=", 1}, {{"[v]=L/360=", 1}}},
 };
 
 std::optional<std::string> Printed(const std::vector<std::string>& lines, const PrintedSide& side) {
@@ -61,15 +58,6 @@ std::optional<std::string> Printed(const std::vector<std::string>& lines, const 
     return line.substr(from, line.find(' ', from) - from);
   }
   return std::nullopt;
-}
-
-Verdict ReportVerdict(const std::vector<std::string>& lines, const ReportCheck& c) {
-  auto holds = [&lines](const char* text) {
-    return std::any_of(lines.begin(), lines.end(), [text](const std::string& l) { return l.find(text) != l.npos; });
-  };
-  if (holds(c.pass)) return Verdict::Pass;
-  if (holds(c.fail)) return Verdict::Fail;
-  return Verdict::None;
 }
 
 // "P", "F" or "-" per check in report order: what the case is there to show.
@@ -121,6 +109,7 @@ TEST_P(SheetModelTest, SummaryMatchesTheReport) {
   ASSERT_EQ(run.error, "");
   EXPECT_EQ(s.report, run.lines);
   ASSERT_EQ(s.summary.size(), kReportChecks.size());
+  ASSERT_EQ(cli_test::kVerdictLines.size(), kReportChecks.size());
   EXPECT_EQ(VerdictPattern(s.summary), c.verdicts);
   for (std::size_t i = 0; i < kReportChecks.size(); ++i) {
     const ReportCheck& rc = kReportChecks[i];
@@ -133,7 +122,8 @@ TEST_P(SheetModelTest, SummaryMatchesTheReport) {
       for (const PrintedSide& side : rc.limit) limit = limit ? limit : Printed(run.lines, side);
       EXPECT_EQ(std::optional(row.limit), limit);
     }
-    EXPECT_EQ(row.verdict, ReportVerdict(run.lines, rc));
+    ASSERT_EQ(cli_test::kVerdictLines[i].check, rc.check);
+    EXPECT_EQ(row.verdict, cli_test::VerdictInReport(run.lines, cli_test::kVerdictLines[i]));
     EXPECT_EQ(row.verdict_text, row.verdict == Verdict::Pass   ? "满足"
                                 : row.verdict == Verdict::Fail ? "不满足"
                                                                : kNoVerdictText);

@@ -95,18 +95,18 @@ TEST(SlabcalcBatchTest, EveryRowAgreesWithItsReportAndBadRowsCarryTheirMessage) 
 }
 
 TEST(SlabcalcBatchTest, OutputFileHoldsWhatStandardOutputWould) {
-  const std::string file = ::testing::TempDir() + "slabcalc_batch_output.csv";
-  std::filesystem::remove(file);
+  deck_test::TempDir dir;
+  const std::string file = (dir.path() / "output.csv").string();
   const Outcome to_file = RunSlabcalc({"batch", kSchedule, "--catalogue", kCatalogue, "--output", file});
   EXPECT_EQ(to_file.status, 0) << to_file.err;
   EXPECT_EQ(to_file.out, "");
   const Outcome to_stdout = RunSlabcalc({"batch", kSchedule, "--catalogue", kCatalogue});
   EXPECT_EQ(Slurp(file), to_stdout.out);
-  std::filesystem::remove(file);
 }
 
 TEST(SlabcalcBatchTest, CommaSeparatorReadsAndWritesFigures) {
-  const std::string file = ::testing::TempDir() + "slabcalc_batch_comma.csv";
+  deck_test::TempDir dir;
+  const std::string file = (dir.path() / "comma.csv").string();
   std::ofstream(file) << "id,L,TK,SDL,CONS,LIVE,fc,Is\nA,\"2,4\",\"1,2\",\"1,5\",\"1,5\",\"2,5\",\"11,9\",100\n";
   const Outcome o = RunSlabcalc({"batch", file, "--decimal-separator=,"});
   ASSERT_EQ(o.status, 0) << o.err;
@@ -115,7 +115,6 @@ TEST(SlabcalcBatchTest, CommaSeparatorReadsAndWritesFigures) {
   EXPECT_EQ(rows[0].at("error"), "");
   EXPECT_EQ(rows[0].at("construction_fWsc"), "1,38");
   EXPECT_NE(o.out.find("\"1,38\""), std::string::npos) << "a figure holding the separator is quoted";
-  std::filesystem::remove(file);
 }
 
 struct BadFile {
@@ -133,10 +132,11 @@ TEST(SlabcalcBatchTest, FileThatIsNotABatchStopsWithNothingWritten) {
        ", line 1: no column can be named \"span\"; the columns are id, model, B1, "
        "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
   };
-  const std::string output = ::testing::TempDir() + "slabcalc_batch_not_written.csv";
+  deck_test::TempDir dir;
+  const std::string output = (dir.path() / "not_written.csv").string();
+  const std::string file = (dir.path() / "bad.csv").string();
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string file = ::testing::TempDir() + "slabcalc_batch_bad.csv";
     std::ofstream(file) << c.content;
     std::filesystem::remove(output);
     const Outcome o = RunSlabcalc({"batch", file, "--output=" + output});
@@ -144,7 +144,6 @@ TEST(SlabcalcBatchTest, FileThatIsNotABatchStopsWithNothingWritten) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "slabcalc: " + file + c.message + "\n");
     EXPECT_FALSE(std::filesystem::exists(output));
-    std::filesystem::remove(file);
   }
   const Outcome missing = RunSlabcalc({"batch", "/nonexistent/schedule.csv"});
   EXPECT_EQ(missing.status, 1);
@@ -190,13 +189,6 @@ TEST(SlabcalcBatchTest, OutputThatIsTheBatchFileOrTheCatalogueIsRefused) {
     EXPECT_EQ(Slurp(launch.dir + "/in.csv"), schedule);
     EXPECT_EQ(Slurp(launch.dir + "/SECTION.TXT"), catalogue);
   }
-}
-
-std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(SlabcalcBatchTest, OutputIsReplacedWholeOrNotAtAll) {

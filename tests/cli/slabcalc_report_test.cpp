@@ -3,11 +3,7 @@
 // usage errors.
 #include <gtest/gtest.h>
 #ifndef _WIN32
-#include <fcntl.h>
 #include <locale.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 #include <cstdlib>
@@ -20,10 +16,6 @@
 #include "run_slabcalc.h"
 #include "test_paths.h"
 #include "support/line_search.h"
-
-#ifndef _WIN32
-extern char** environ;
-#endif
 
 namespace {
 

@@ -12,11 +12,6 @@
 namespace cli_test {
 namespace {
 
-std::string LastLine(const std::string& text) {
-  const std::vector<std::string> lines = Lines(text);
-  return lines.empty() ? "" : lines.back();
-}
-
 // Far more than a run needs, far less than the fixtures below ask for.
 constexpr long kMemoryKib = 100 * 1024;
 
@@ -81,31 +76,29 @@ TEST(SlabcalcResourcesTest, SmallRunsFitTheMemoryLimitOfTheTestAbove) {
 
 TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
   const std::string catalogue = "--catalogue=" + test_paths::TestData("span_catalogue.txt");
-  const std::vector<std::string> commands[] = {
-      {"report", "--Is=100"},
-      {"span", "--Is=100"},
-      {"span-table", "--vary=LIVE:2", catalogue},
-      {"models", catalogue},
-      {"models", "--json", catalogue},
-      {"batch", test_paths::TestData("batch_schedule.csv"), catalogue},
-  };
   // Output beyond the buffer's size fails while the command still runs.
   deck_test::TempDir dir;
   std::string long_list = "0,head,1,2,3,4,5,6\n";
   for (int i = 1; i <= 2000; ++i) long_list += std::to_string(i) + ",model,1,2,3,4,5,6\n";
   const std::string long_catalogue = "--catalogue=" + dir.Write("long.txt", long_list);
-  const std::vector<std::string> long_outputs[] = {{"models", long_catalogue}, {"models", "--json", long_catalogue}};
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"Report", {"report", "--Is=100"}},
+      {"Span", {"span", "--Is=100"}},
+      {"SpanTable", {"span-table", "--vary=LIVE:2", catalogue}},
+      {"Models", {"models", catalogue}},
+      {"ModelsJson", {"models", "--json", catalogue}},
+      {"Batch", {"batch", test_paths::TestData("batch_schedule.csv"), catalogue}},
+      {"LongModels", {"models", long_catalogue}},
+      {"LongModelsJson", {"models", "--json", long_catalogue}},
+  };
   Launch launch;
   launch.stdout_file = "/dev/full";
-  for (const auto& args : long_outputs) {
-    SCOPED_TRACE("long " + args[1]);
-    const Outcome o = RunSlabcalcWith(launch, args);
-    EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(LastLine(o.err), "slabcalc: cannot write standard output: No space left on device");
-  }
-  for (const auto& args : commands) {
-    SCOPED_TRACE(args[0] + " " + args[1]);
-    const Outcome o = RunSlabcalcWith(launch, args);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome o = RunSlabcalcWith(launch, c.args);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(LastLine(o.err), "slabcalc: cannot write standard output: No space left on device");
   }

@@ -2,30 +2,19 @@
 // that a failed write leaves no file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "deck_catalogue/temp_dir.h"
 #include "run_slabcalc.h"
+#include "support/run_command.h"
 
 namespace {
 
+using cli_test::FolderListing;
 using cli_test::RunSlabcalc;
 using cli_test::Slurp;
 
 const std::vector<std::string> kFixedDate = {"LC_ALL=C", "SOURCE_DATE_EPOCH=1767312000"};  // 2026-01-02
-
-std::string FreshDir(const std::string& name) {
-  const std::string dir = ::testing::TempDir() + name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-std::vector<std::string> Entries(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  return names;
-}
 
 TEST(SlabcalcSheetTest, HtmlGoesToStandardOutputWithoutAFile) {
   const auto o = RunSlabcalc({"sheet", "--format=html", "--Is=100"}, kFixedDate);
@@ -46,19 +35,15 @@ TEST(SlabcalcSheetTest, PdfIsNotWrittenToATerminal) {
   // script(1) runs the program with a terminal as its standard output.
   const std::string command =
       "SOURCE_DATE_EPOCH=1767312000 script -qec '" + test_paths::Slabcalc() + " sheet --format=pdf --Is=100' /dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string seen;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) seen.append(buffer, n);
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_NE(seen.find("a PDF is not written to a terminal"), std::string::npos) << seen;
-  EXPECT_EQ(seen.find("%PDF"), std::string::npos);
+  const test_support::Command seen = test_support::RunCommand(command);
+  EXPECT_EQ(seen.status, 2) << seen.out;
+  EXPECT_NE(seen.out.find("a PDF is not written to a terminal"), std::string::npos) << seen.out;
+  EXPECT_EQ(seen.out.find("%PDF"), std::string::npos);
 }
 
 TEST(SlabcalcSheetTest, SameInputsSameFileBytes) {
-  const std::string dir = FreshDir("sheet_same");
+  const deck_test::TempDir temp;
+  const std::string dir = temp.path().string();
   for (const char* name : {"a.pdf", "b.pdf"}) {
     const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100", "--output=" + dir + "/" + name}, kFixedDate);
     ASSERT_EQ(o.status, 0) << o.err;
@@ -90,7 +75,8 @@ class SlabcalcSheetFailureTest : public ::testing::TestWithParam<FailureCase> {}
 // No sheet and no file, whatever stops it.
 TEST_P(SlabcalcSheetFailureTest, LeavesNoFile) {
   const FailureCase& c = GetParam();
-  const std::string dir = FreshDir(std::string("sheet_fail_") + c.name);
+  const deck_test::TempDir temp;
+  const std::string dir = temp.path().string();
   std::filesystem::create_directories(dir + "/taken.pdf");
   std::vector<std::string> args = {"sheet"};
   for (std::string a : c.args) {
@@ -101,7 +87,7 @@ TEST_P(SlabcalcSheetFailureTest, LeavesNoFile) {
   EXPECT_EQ(o.status, c.status);
   EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
   EXPECT_EQ(o.out, "");
-  EXPECT_EQ(Entries(dir), std::vector<std::string>{"taken.pdf"});
+  EXPECT_EQ(FolderListing(dir), std::vector<std::string>{"taken.pdf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

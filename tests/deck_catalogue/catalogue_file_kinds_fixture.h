@@ -25,16 +25,6 @@ class CatalogueFileKindsTest : public CatalogueTest {
     view.SetBoxText(slab::Input::B1, "typed");
   }
 
-  std::string LoadFileError(const fs::path& file) {
-    try {
-      catalogue.LoadSections(view, separator, file.string());
-    } catch (const slab::SlabError& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "the load succeeded";
-    return {};
-  }
-
   void ExpectStateOfTheFirstLoad() {
     EXPECT_EQ(catalogue.LineCount(), 3);
     ASSERT_EQ(catalogue.RecordCount(), 4u);

@@ -47,7 +47,7 @@ TEST_F(CatalogueFileKindsTest, OnlyARegularFileIsRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.string());
-    EXPECT_EQ(LoadFileError(c.file), CannotOpen(c.file, c.reason));
+    EXPECT_EQ(LoadFileError(c.file.string()), CannotOpen(c.file, c.reason));
     ExpectStateOfTheFirstLoad();
   }
 }
@@ -80,7 +80,7 @@ TEST_F(CatalogueFileKindsTest, UnreadableFileGivesPermissionDenied) {
     EXPECT_EQ(RunAsNobody([&] { return outcome(unreadable); }), CannotOpen(unreadable, "Permission denied"));
   } else {
     EXPECT_EQ(outcome(unreadable), CannotOpen(unreadable, "Permission denied"));
-    EXPECT_EQ(LoadFileError(unreadable), CannotOpen(unreadable, "Permission denied"));
+    EXPECT_EQ(LoadFileError(unreadable.string()), CannotOpen(unreadable, "Permission denied"));
     ExpectStateOfTheFirstLoad();
   }
   EXPECT_EQ(FileStamp::Of(unreadable), before);
@@ -130,7 +130,7 @@ TEST_F(CatalogueFileKindsTest, MegabyteLinesLoadOrAreQuotedWhole) {
 
   const std::string bad_column(kMegabyte, 'x');
   const fs::path bad = dir.Write("bad.txt", "0,A," + bad_column + ",2,3,4,5,6\n");
-  EXPECT_EQ(LoadFileError(bad), "'" + bad_column + "' is not a valid floating point value");
+  EXPECT_EQ(LoadFileError(bad.string()), "'" + bad_column + "' is not a valid floating point value");
   EXPECT_EQ(FileStamp::Of(file), before);
 }
 
@@ -163,7 +163,7 @@ TEST_F(CatalogueFileKindsTest, FileChangedBetweenLoadsIsReadAfresh) {
 
   // Removed: the last load's catalogue stays.
   fs::remove(file);
-  EXPECT_EQ(LoadFileError(file), CannotOpen(file, "No such file or directory"));
+  EXPECT_EQ(LoadFileError(file.string()), CannotOpen(file, "No such file or directory"));
   EXPECT_EQ(catalogue.LineCount(), 3);
   EXPECT_EQ(view.models, (Names{"Y", "Z"}));
   EXPECT_EQ(view.selected, 0);

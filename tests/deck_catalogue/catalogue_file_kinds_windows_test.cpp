@@ -20,20 +20,9 @@ namespace {
 
 std::string Reason(DWORD code) { return WindowsReason(code); }
 
-class CatalogueFileKindsWindowsTest : public CatalogueFileKindsTest {
- protected:
-  // The fixture's own takes a path, which would read a UTF-8 name in the
-  // ANSI code page.
-  std::string LoadNameError(const std::string& name) {
-    try {
-      catalogue.LoadSections(view, separator, name);
-    } catch (const slab::SlabError& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "the load succeeded";
-    return {};
-  }
-};
+// A suite name of its own keeps the Windows cases apart from the POSIX ones
+// in the test lists.
+class CatalogueFileKindsWindowsTest : public CatalogueFileKindsTest {};
 
 // A device opens like a file: the console would wait for typing, NUL reads
 // as an empty catalogue. Where the console or COM1 does not open at all
@@ -42,7 +31,7 @@ class CatalogueFileKindsWindowsTest : public CatalogueFileKindsTest {
 TEST_F(CatalogueFileKindsWindowsTest, DevicesAreRefusedWithTheSystemsReason) {
   for (const char* device : {"CON", "NUL", "nul", "COM1"}) {
     SCOPED_TRACE(device);
-    const std::string message = LoadNameError(device);
+    const std::string message = LoadFileError(device);
     const std::string start = "Cannot open file \"\\\\.\\" + std::string(device) + "\". ";
     EXPECT_EQ(message.substr(0, start.size()), start) << message;
     const bool may_not_open = std::string(device) == "CON" || std::string(device) == "COM1";
@@ -56,7 +45,7 @@ TEST_F(CatalogueFileKindsWindowsTest, PipeIsRefusedWithTheSystemsReason) {
   const HANDLE pipe = CreateNamedPipeW(slab::WideFromUtf8(name).c_str(), PIPE_ACCESS_OUTBOUND,
                                        PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
-  const std::string message = LoadNameError(name);
+  const std::string message = LoadFileError(name);
   CloseHandle(pipe);
   EXPECT_EQ(message, "Cannot open file \"" + name + "\". " + Reason(ERROR_BAD_PIPE));
   ExpectStateOfTheFirstLoad();
@@ -64,7 +53,7 @@ TEST_F(CatalogueFileKindsWindowsTest, PipeIsRefusedWithTheSystemsReason) {
 
 TEST_F(CatalogueFileKindsWindowsTest, FolderIsRefusedAsAccessDenied) {
   const std::string folder = deck::NameFromPath(dir.path());
-  EXPECT_EQ(LoadNameError(folder), "Cannot open file \"" + folder + "\". " + FolderReason());
+  EXPECT_EQ(LoadFileError(folder), "Cannot open file \"" + folder + "\". " + FolderReason());
   ExpectStateOfTheFirstLoad();
 }
 
@@ -73,7 +62,7 @@ TEST_F(CatalogueFileKindsWindowsTest, FileOpenForWritingElsewhereIsRefused) {
   const HANDLE writer = CreateFileW(slab::WideFromUtf8(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  const std::string message = LoadNameError(file);
+  const std::string message = LoadFileError(file);
   CloseHandle(writer);
   EXPECT_EQ(message, "Cannot open file \"" + file + "\". " + Reason(ERROR_SHARING_VIOLATION));
   ExpectStateOfTheFirstLoad();
@@ -88,7 +77,7 @@ TEST_F(CatalogueFileKindsWindowsTest, FileInAChineseFolderLoadsByItsUtf8Name) {
   catalogue.LoadSections(view, separator, file);
   EXPECT_EQ(catalogue.LineCount(), 3);
   const std::string missing = folder + "\\缺少.TXT";
-  EXPECT_EQ(LoadNameError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
+  EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "catalogue_fixture.h"
+#include "slab_calc/slab_test_support.h"
 #include "system_reasons.h"
 #include "temp_dir.h"
 
@@ -17,11 +16,6 @@ namespace deck_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs the window's load in `dir` with the default name, as the window does.
 class CurrentDirectory {
@@ -36,16 +30,6 @@ class CurrentDirectory {
 class CatalogueFileTest : public CatalogueTest {
  protected:
   void LoadFile(const std::string& name) { catalogue.LoadSections(view, separator, name); }
-
-  std::string LoadFileError(const std::string& name) {
-    try {
-      LoadFile(name);
-    } catch (const slab::SlabError& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "the load succeeded";
-    return {};
-  }
 
   TempDir dir;
 };
@@ -117,7 +101,7 @@ TEST_F(CatalogueFileTest, CatalogueIsNeverWritten) {
   EXPECT_EQ(view.models, std::vector<std::string>{"B"});
   for (const auto& file : {good, bad}) {
     SCOPED_TRACE(file);
-    EXPECT_EQ(FileBytes(file), file == good ? bytes : bytes + "\r\n");
+    EXPECT_EQ(slab::testing::ReadFile(file), file == good ? bytes : bytes + "\r\n");
     EXPECT_EQ(fs::last_write_time(file), past);
   }
 }

@@ -49,6 +49,19 @@ class CatalogueTest : public testing::Test {
     return {};
   }
 
+  // The message of a load of the file `name`, passed on as given so that a
+  // UTF-8 name reaches the load unconverted; a load that succeeds fails the
+  // test.
+  std::string LoadFileError(const std::string& name) {
+    try {
+      catalogue.LoadSections(view, separator, name);
+    } catch (const slab::SlabError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "the load succeeded";
+    return {};
+  }
+
   // What the user's pick of list entry `entry` does.
   void Pick(int entry) {
     view.SelectModel(entry);

@@ -17,14 +17,6 @@ using namespace slab::testing;
 
 const std::string kUseStageTitle = "(二) 使用阶段计算";
 
-std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == line) return i;
-  }
-  ADD_FAILURE() << "no line \"" << line << "\"";
-  return lines.size();
-}
-
 void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
   for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
     EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
@@ -88,7 +80,7 @@ TEST(CalculateSlabTest, LongSpanFailsCapacityStressAndDeflection) {
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::L, "6"}}));
   EXPECT_EQ(r.error, "");
   const std::vector<std::string> golden = GoldenWorkedExample();
-  const std::size_t use = IndexOf(golden, kUseStageTitle);
+  const std::size_t use = test_support::IndexOf(golden, kUseStageTitle);
   // Section quantities do not depend on the span: every other use-stage
   // line is the worked example's.
   const std::vector<std::string> expected =
@@ -127,7 +119,7 @@ TEST(CalculateSlabTest, ZeroSpan) {
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::L, "0"}}));
   EXPECT_EQ(r.error, "");
   const std::vector<std::string> golden = GoldenWorkedExample();
-  const std::size_t use = IndexOf(golden, kUseStageTitle);
+  const std::size_t use = test_support::IndexOf(golden, kUseStageTitle);
   const std::vector<std::string> expected =
       Patched(golden, use,
               {{"M=(1/8)*(g1+q1)*l*l=1.25 kNm", "M=(1/8)*(g1+q1)*l*l=0.00 kNm"},

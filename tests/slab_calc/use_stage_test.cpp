@@ -25,12 +25,6 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-  const auto it = std::find(lines.begin(), lines.end(), line);
-  if (it == lines.end()) ADD_FAILURE() << "no line \"" << line << "\"";
-  return static_cast<std::size_t>(it - lines.begin());
-}
-
 std::size_t IndexStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind(prefix, 0) == 0) return i;
@@ -135,7 +129,7 @@ TEST(UseStageTieTest, StressEqualsStrength) {
     ASSERT_EQ(FormUseStageStrength(p.in, p.s).*t.stress, p.in.*t.strength_value);
     const RunResult r = RunCalculation(texts);
     EXPECT_EQ(r.error, "");
-    const std::size_t stress_line = IndexOf(r.lines, t.stress_line);
+    const std::size_t stress_line = test_support::IndexOf(r.lines, t.stress_line);
     ASSERT_LT(stress_line + t.next_lines.size(), r.lines.size());
     for (std::size_t k = 0; k < t.next_lines.size(); ++k) EXPECT_EQ(r.lines[stress_line + 1 + k], t.next_lines[k]);
   }
@@ -146,7 +140,7 @@ TEST(UseStageTieTest, StressJustAboveStrengthFails) {
   const Prepared p0 = Prepare(WorkedExampleTexts());
   const double s2 = FormUseStageStrength(p0.in, p0.s).s2;
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::fa, ExactText(std::nextafter(s2, 0.0))}}));
-  const std::size_t s2_line = IndexOf(r.lines, "s2=M3/Wst+aE*M2/W01=184.31 MPa");
+  const std::size_t s2_line = test_support::IndexOf(r.lines, "s2=M3/Wst+aE*M2/W01=184.31 MPa");
   ASSERT_LT(s2_line + 1, r.lines.size());
   EXPECT_EQ(r.lines[s2_line + 1], "s2>fa, 不满足规范要求★★★");
 }

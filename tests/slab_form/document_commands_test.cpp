@@ -4,29 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "calc_sheet/html_sheet.h"
 #include "deck_catalogue/deck_catalogue.h"
 #include "deck_catalogue/temp_dir.h"
 #include "fake_view.h"
+#include "slab_calc/slab_test_support.h"
 #include "slab_form/document_commands.h"
 #include "slab_form/slab_form.h"
 
 namespace {
 
 using form_test::FakeView;
+using form_test::kThreeLineCatalogue;
 using slab::Input;
+using slab::testing::ReadFile;
 using slabform::SheetTarget;
 using slabform::SheetType;
-
-const std::string kCatalogue =
-    "0,首行,9,99,99,9,9,9\n"
-    "1,YX75-200-600,1.2,151.84,75,56,15,58\n"
-    "2,YX51-250-750,0.8,39.45,51,40.5,27,135\n";
 
 class FakeDialogs final : public slabform::DocumentDialogs {
  public:
@@ -54,17 +50,10 @@ class FakeDialogs final : public slabform::DocumentDialogs {
   SheetType printed_type = SheetType::Html;
 };
 
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class DocumentCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.Write("SECTION.TXT", kCatalogue);
+    dir_.Write("SECTION.TXT", kThreeLineCatalogue);
     form_ = std::make_unique<slabform::SlabForm>(view_, catalogue_, slab::DecimalSeparator(),
                                                  (dir_.path() / "SECTION.TXT").string());
     form_->Created();
@@ -93,7 +82,7 @@ TEST_F(DocumentCommandsTest, SavesTheSheetOfTheBoxesAndLeavesTheReportArea) {
   Commands().SaveSheet(dialogs_);
   EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"YX75-200-600_2026-01-02.html"});
   EXPECT_FALSE(dialogs_.pdf_offered);
-  const std::string html = Slurp(Path("sheet.html"));
+  const std::string html = ReadFile(Path("sheet.html"));
   sheet::SheetRequest request{view_.boxes, {}, "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
   EXPECT_EQ(html, sheet::WriteHtml(sheet::MakeSheet(request)));
   EXPECT_EQ(view_.report, "what the user typed");
@@ -105,10 +94,10 @@ TEST_F(DocumentCommandsTest, TheFileTypeChosenDecides) {
   commands().SaveSheet(dialogs_);
   EXPECT_TRUE(dialogs_.pdf_offered);
   EXPECT_EQ(dialogs_.suggestions.back(), "YX75-200-600_2026-01-02.pdf");
-  EXPECT_EQ(Slurp(Path("a.pdf")), "PDF of 2026-01-02");
+  EXPECT_EQ(ReadFile(Path("a.pdf")), "PDF of 2026-01-02");
   dialogs_.sheet_answer = SheetTarget{Path("b.HTM"), SheetType::Pdf};
   commands().SaveSheet(dialogs_);
-  EXPECT_EQ(Slurp(Path("b.HTM")).rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_EQ(ReadFile(Path("b.HTM")).rfind("<!DOCTYPE html>", 0), 0u);
 }
 
 TEST_F(DocumentCommandsTest, PrintsThePdfWhereThereIsOne) {
@@ -184,15 +173,17 @@ TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {
   EXPECT_EQ(slabform::SuggestedFileName("", "2026-01-02", ".pdf"), "计算书_2026-01-02.pdf");
   EXPECT_EQ(slabform::SuggestedFileName("A/B:C*\"", "2026-01-02", ".csv"), "A_B_C___2026-01-02.csv");
   struct Case {
+    const char* name;
     SheetTarget chosen;
     std::string path;
     SheetType type;
   };
-  for (const Case& c : {Case{{"x", SheetType::Pdf}, "x.pdf", SheetType::Pdf},
-                        Case{{"x", SheetType::Html}, "x.html", SheetType::Html},
-                        Case{{"x.PDF", SheetType::Html}, "x.PDF", SheetType::Pdf},
-                        Case{{"x.htm", SheetType::Pdf}, "x.htm", SheetType::Html},
-                        Case{{"x.txt", SheetType::Html}, "x.txt.html", SheetType::Html}}) {
+  for (const Case& c : {Case{"NoExtensionPdf", {"x", SheetType::Pdf}, "x.pdf", SheetType::Pdf},
+                        Case{"NoExtensionHtml", {"x", SheetType::Html}, "x.html", SheetType::Html},
+                        Case{"PdfExtensionOverHtml", {"x.PDF", SheetType::Html}, "x.PDF", SheetType::Pdf},
+                        Case{"HtmExtensionOverPdf", {"x.htm", SheetType::Pdf}, "x.htm", SheetType::Html},
+                        Case{"OtherExtensionKept", {"x.txt", SheetType::Html}, "x.txt.html", SheetType::Html}}) {
+    SCOPED_TRACE(c.name);
     const SheetTarget t = slabform::ResolveSheetTarget(c.chosen);
     EXPECT_EQ(t.path, c.path);
     EXPECT_EQ(t.type, c.type) << c.path;

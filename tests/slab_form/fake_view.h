@@ -14,6 +14,13 @@
 
 namespace form_test {
 
+// The catalogue the form tests load: three models; line 0 is applied only
+// when the list is empty.
+inline const std::string kThreeLineCatalogue =
+    "0,首行,9,99,99,9,9,9\n"
+    "1,YX75-200-600,1.2,151.84,75,56,15,58\n"
+    "2,YX51-250-750,0.8,39.45,51,40.5,27,135\n";
+
 class FakeView final : public slabform::FormView {
  public:
   struct Box {

@@ -18,13 +18,8 @@
 namespace {
 
 using form_test::FakeView;
+using form_test::kThreeLineCatalogue;
 using slab::Input;
-
-// Three models; line 0 is applied only when the list is empty.
-const std::string kThreeLineCatalogue =
-    "0,首行,9,99,99,9,9,9\n"
-    "1,YX75-200-600,1.2,151.84,75,56,15,58\n"
-    "2,YX51-250-750,0.8,39.45,51,40.5,27,135\n";
 
 class SlabFormTest : public ::testing::Test {
  protected:

@@ -5,22 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "deck_catalogue/temp_dir.h"
+#include "slab_calc/slab_test_support.h"
 #include "test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using slab::testing::ReadFile;
 
 // An installed tree whose comb_slab only tells where it was started and how.
 class LauncherTest : public testing::Test {
@@ -46,7 +40,7 @@ class LauncherTest : public testing::Test {
                                 (root() / "usr/bin/comb_slab-start").string() + "' one 'two words' > '" +
                                 out.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return Slurp(out);
+    return ReadFile(out.string());
   }
 
   deck_test::TempDir dir;
@@ -55,7 +49,7 @@ class LauncherTest : public testing::Test {
 TEST_F(LauncherTest, FirstStartGetsTheSampleCatalogueInTheDefaultFolder) {
   const fs::path folder = home() / ".local/share/comb_slab";
   EXPECT_EQ(Start(""), folder.string() + "\none two words\n");
-  EXPECT_EQ(Slurp(folder / "SECTION.TXT"), "sample\n");
+  EXPECT_EQ(ReadFile((folder / "SECTION.TXT").string()), "sample\n");
 }
 
 TEST_F(LauncherTest, TheUsersCatalogueIsNeverReplaced) {
@@ -63,7 +57,7 @@ TEST_F(LauncherTest, TheUsersCatalogueIsNeverReplaced) {
   fs::create_directories(folder);
   std::ofstream(folder / "SECTION.TXT") << "mine\n";
   Start("");
-  EXPECT_EQ(Slurp(folder / "SECTION.TXT"), "mine\n");
+  EXPECT_EQ(ReadFile((folder / "SECTION.TXT").string()), "mine\n");
   // A link the user put there stays as well, even one that leads nowhere.
   fs::remove(folder / "SECTION.TXT");
   fs::create_symlink(root() / "elsewhere.txt", folder / "SECTION.TXT");
@@ -75,13 +69,13 @@ TEST_F(LauncherTest, TheUsersCatalogueIsNeverReplaced) {
 TEST_F(LauncherTest, XdgDataHomeChoosesTheFolderWhenAbsolute) {
   const fs::path xdg = root() / "xdg";
   EXPECT_EQ(Start(xdg.string()), (xdg / "comb_slab").string() + "\none two words\n");
-  EXPECT_EQ(Slurp(xdg / "comb_slab/SECTION.TXT"), "sample\n");
+  EXPECT_EQ(ReadFile((xdg / "comb_slab/SECTION.TXT").string()), "sample\n");
   // A relative one is not a place: the default folder is taken.
   EXPECT_EQ(Start("relative"), (home() / ".local/share/comb_slab").string() + "\none two words\n");
 }
 
 TEST_F(LauncherTest, DesktopEntryStartsTheLauncher) {
-  const std::string entry = Slurp(test_paths::Source("ui/comb_slab.desktop"));
+  const std::string entry = ReadFile(test_paths::Source("ui/comb_slab.desktop"));
   EXPECT_NE(entry.find("\nExec=comb_slab-start\n"), std::string::npos) << entry;
 }
 

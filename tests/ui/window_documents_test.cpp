@@ -7,9 +7,12 @@
 #include <QMenu>
 #include <QTest>
 
+#include "slab_calc/slab_test_support.h"
 #include "window_fixture.h"
 
 namespace {
+
+using slab::testing::ReadFile;
 
 class PreparedDialogs final : public slabform::DocumentDialogs {
  public:
@@ -24,11 +27,6 @@ class PreparedDialogs final : public slabform::DocumentDialogs {
  private:
   std::string path_;
 };
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class WindowDocumentsTest : public WindowTest {
  protected:
@@ -64,7 +62,7 @@ TEST_F(WindowDocumentsTest, ShortcutSavesTheSheetAndLeavesTheReportArea) {
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   QTest::keyClick(ReportArea(*form_), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_TRUE(FileBytes(path_).startsWith("%PDF-"));
+  EXPECT_TRUE(ReadFile(path_.toStdString()).starts_with("%PDF-"));
   EXPECT_EQ(ReportArea(*form_)->toPlainText().toStdString(), "typed by the user");
 }
 
@@ -77,7 +75,7 @@ TEST_F(WindowDocumentsTest, InputsSavedAndOpenedBack) {
   const std::vector<QString> saved = BoxTexts();
   Answer(QStringLiteral("slab.csv"));
   Action("SaveInputsAction")->trigger();
-  EXPECT_TRUE(FileBytes(path_).startsWith("id,model,B1,"));
+  EXPECT_TRUE(ReadFile(path_.toStdString()).starts_with("id,model,B1,"));
 
   LoadButton(*form_)->click();  // the first model again
   Control<QLineEdit>(*form_, "Edit5")->setText(QStringLiteral("1"));
