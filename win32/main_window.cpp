@@ -127,9 +127,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       DrawControl(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_MEASUREITEM:
-      // The model list's rows are 16 pixels high; the selection field is
-      // fitted to the box's height once the list exists.
-      reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = static_cast<UINT>(Scale(16));
+      // The model list's rows have their design height; the selection field
+      // is fitted to the box's height once the list exists.
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight =
+          static_cast<UINT>(Scale(slabform::kModelListItemHeight));
       return TRUE;
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wparam);
