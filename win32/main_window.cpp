@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "calc_sheet/sheet_date.h"
+#include "slab_calc/regional_separator.h"
 #include "win32/application_texts.h"
-#include "win32/decimal_symbol.h"
 #include "win32/error_box.h"
 #include "win32/report_area_menu.h"
 #include "win32/resource_ids.h"
@@ -143,7 +143,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETTINGCHANGE:
       if (form_ && lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
-        form_->RegionalSettingsChanged(UserDecimalSymbol());
+        form_->RegionalSettingsChanged(slab::RegionalSeparator());
       }
       return 0;
     case WM_DPICHANGED:
