@@ -1,8 +1,8 @@
 #pragma once
-#include <exception>
 #include <functional>
-#include <new>
 #include <string_view>
+
+#include "slab_form/handler_failure.h"
 
 namespace win32ui {
 
@@ -27,15 +27,12 @@ void ShowEscapedError(const char* message);
 template <class Handling>
 void RunGuarded(Handling&& handling) noexcept {
   try {
-    try {
-      handling();
-    } catch (const std::bad_alloc&) {
-      ShowEscapedError("Out of memory");
-    } catch (const std::exception& e) {
-      ShowEscapedError(e.what());
-    }
+    // By reference: wrapping it allocates nothing, so the handling runs even
+    // when memory is short.
+    if (const auto failure = slabform::HandlerFailure(std::ref(handling))) ShowEscapedError(failure->c_str());
   } catch (...) {
-    // Not even the box could be shown; the message stays unanswered.
+    // Not even the box could be shown, or what was thrown was no standard
+    // exception; the message stays unanswered.
   }
 }
 

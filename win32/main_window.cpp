@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "calc_sheet/sheet_date.h"
+#include "slab_calc/regional_separator.h"
 #include "win32/application_texts.h"
-#include "win32/decimal_symbol.h"
 #include "win32/error_box.h"
 #include "win32/report_area_menu.h"
 #include "win32/resource_ids.h"
@@ -127,9 +127,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       DrawControl(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_MEASUREITEM:
-      // The model list's rows are 16 pixels high; the selection field is
-      // fitted to the box's height once the list exists.
-      reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = static_cast<UINT>(Scale(16));
+      // The model list's rows have their design height; the selection field
+      // is fitted to the box's height once the list exists.
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight =
+          static_cast<UINT>(Scale(slabform::kModelListItemHeight));
       return TRUE;
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wparam);
@@ -142,7 +143,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETTINGCHANGE:
       if (form_ && lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
-        form_->RegionalSettingsChanged(UserDecimalSymbol());
+        form_->RegionalSettingsChanged(slab::RegionalSeparator());
       }
       return 0;
     case WM_DPICHANGED:

@@ -7,6 +7,7 @@
 #include <windowsx.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace win32ui {
 namespace {
@@ -168,13 +169,15 @@ void MainWindow::CreateControls() {
     const ControlKind kind = Controls()[i].kind;
     if (kind == ControlKind::ReportArea || kind == ControlKind::InputBox) SendMessageW(controls_[i], EM_SETLIMITTEXT, 0, 0);
   }
-  SendMessageW(Control(L"ComboBox1"), CB_SETMINVISIBLE, 8, 0);
+  SendMessageW(Control(L"ComboBox1"), CB_SETMINVISIBLE, slabform::kModelListVisibleItems, 0);
   PlaceControls();
 }
 
 void MainWindow::PlaceControls() {
-  HFONT font = CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Arial");
+  const std::wstring family = Utf8ToUtf16(slabform::kFontFamily);
+  HFONT font = CreateFontW(-Scale(slabform::kFontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                           family.c_str());
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const slabform::Rect r = WindowRect(Controls()[i]);
     int left = Scale(r.left);
@@ -182,7 +185,8 @@ void MainWindow::PlaceControls() {
     int height = Scale(r.height);
     // A drop-down list's height is that of its open list; the closed box is
     // fitted below.
-    if (Controls()[i].kind == ControlKind::ModelList) height = Scale(r.height + 8 * 16 + 2);
+    if (Controls()[i].kind == ControlKind::ModelList)
+      height = Scale(r.height + slabform::kModelListVisibleItems * slabform::kModelListItemHeight + 2);
     // A label whose text is wider in this system's fonts grows to the left,
     // so its right edge stays against its box and no text is cut off.
     if (Controls()[i].kind == ControlKind::InputLabel) {
@@ -203,7 +207,7 @@ void MainWindow::PlaceControls() {
 
 void MainWindow::FitModelListHeight() {
   HWND list = Control(L"ComboBox1");
-  SendMessageW(list, CB_SETITEMHEIGHT, 0, Scale(16));
+  SendMessageW(list, CB_SETITEMHEIGHT, 0, Scale(slabform::kModelListItemHeight));
   // The closed box is its selection field plus the system's frame, and
   // systems differ in what they add to the field height asked for: the
   // request is corrected until the box has its design height.

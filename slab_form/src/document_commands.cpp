@@ -11,8 +11,8 @@
 #include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
-#include "handler_failure.h"
 #include "slab_form/form_layout.h"
+#include "slab_form/handler_failure.h"
 
 namespace slabform {
 namespace {

@@ -1,4 +1,4 @@
-#include "handler_failure.h"
+#include "slab_form/handler_failure.h"
 
 #include <exception>
 #include <new>

@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
-#include "handler_failure.h"
 #include "screen_buffer.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
+#include "slab_form/handler_failure.h"
 
 namespace slabform {
 

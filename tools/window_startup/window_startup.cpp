@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cwchar>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "win32/application_texts.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ BOOL CALLBACK FindShownMainWindow(HWND window, LPARAM context) {
   GetWindowThreadProcessId(window, &process);
   wchar_t window_class[32] = {};
   GetClassNameW(window, window_class, 32);
-  if (process == search->process && std::wcscmp(window_class, L"TForm203") == 0 && IsWindowVisible(window)) {
+  if (process == search->process && std::wstring_view(window_class) == win32ui::kWindowClass &&
+      IsWindowVisible(window)) {
     search->found = window;
     return FALSE;
   }

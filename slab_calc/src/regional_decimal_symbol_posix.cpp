@@ -3,7 +3,7 @@
 
 #include "regional_decimal_symbol.h"
 
-namespace slabcli {
+namespace slab {
 
 std::string RegionalDecimalSymbol() {
   // An empty name asks for what the environment says, without touching the
@@ -16,4 +16,4 @@ std::string RegionalDecimalSymbol() {
   return symbol;
 }
 
-}  // namespace slabcli
+}  // namespace slab

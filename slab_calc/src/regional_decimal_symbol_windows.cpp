@@ -3,12 +3,12 @@
 #include "regional_decimal_symbol.h"
 #include "slab_calc/windows_text.h"
 
-namespace slabcli {
+namespace slab {
 
 std::string RegionalDecimalSymbol() {
   wchar_t symbol[LOCALE_NAME_MAX_LENGTH] = {};
   if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, LOCALE_NAME_MAX_LENGTH) <= 0) return {};
-  return slab::Utf8FromWide(symbol);
+  return Utf8FromWide(symbol);
 }
 
-}  // namespace slabcli
+}  // namespace slab
