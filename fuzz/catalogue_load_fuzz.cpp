@@ -27,6 +27,7 @@
 #include <string>
 
 #include "deck_catalogue/deck_catalogue.h"
+#include "deck_catalogue/fields.h"
 #include "deck_catalogue/display_name.h"
 #include "deck_catalogue/general_number_text.h"
 #include "deck_catalogue/memory_catalogue_view.h"
