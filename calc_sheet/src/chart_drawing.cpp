@@ -14,9 +14,10 @@ constexpr Colour kMarker{90, 90, 90};
 constexpr double kTextSize = 7.5;
 constexpr double kLeft = 36, kRight = 140, kTop = 16, kBottom = 30;
 
-// One colour per check, in report order.
-constexpr std::array<Colour, slabdesign::kCheckCount> kSeriesColours = {{
-    {31, 119, 180}, {255, 127, 14}, {44, 160, 44}, {148, 103, 189}, {140, 86, 75}, {227, 119, 194}, {23, 190, 207}}};
+Colour SeriesColour(std::size_t check) {
+  const slabdesign::SeriesColour c = slabdesign::kCheckTable[check].colour;
+  return {c.r, c.g, c.b};
+}
 
 struct Frame {
   double left, right, top, bottom;  // points
@@ -75,7 +76,7 @@ std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, double y_max) {
 
 // Broken where the calculation stops or the ratio leaves the frame.
 void AddSeries(Drawing& d, const Frame& f, const SpanChart& chart, std::size_t check) {
-  const Stroke stroke{kSeriesColours[check], 1.0, false};
+  const Stroke stroke{SeriesColour(check), 1.0, false};
   Path run{{}, false, std::nullopt, stroke};
   auto flush = [&] {
     if (run.points.size() > 1) d.paths.push_back(run);
@@ -114,15 +115,15 @@ void AddCurrentSpan(Drawing& d, const Frame& f, const SpanChart& chart, std::str
     if (!chart.current[c] || *chart.current[c] > f.y_max) continue;
     const Point p = f(L, *chart.current[c]);
     d.paths.push_back({{{p.x - 1.8, p.y - 1.8}, {p.x + 1.8, p.y - 1.8}, {p.x + 1.8, p.y + 1.8}, {p.x - 1.8, p.y + 1.8}},
-                       true, kSeriesColours[c], std::nullopt});
+                       true, SeriesColour(c), std::nullopt});
   }
 }
 
 void AddLegend(Drawing& d, const Frame& f) {
   for (std::size_t c = 0; c < slabdesign::kCheckCount; ++c) {
     const double y = f.top + 8 + static_cast<double>(c) * 13;
-    AddLine(d, {f.right + 10, y - 2.5}, {f.right + 24, y - 2.5}, {kSeriesColours[c], 1.4, false});
-    d.labels.push_back({{f.right + 28, y}, std::string(slabdesign::CheckNameZh(slabdesign::kChecks[c])), kTextSize,
+    AddLine(d, {f.right + 10, y - 2.5}, {f.right + 24, y - 2.5}, {SeriesColour(c), 1.4, false});
+    d.labels.push_back({{f.right + 28, y}, std::string(slabdesign::kCheckTable[c].zh), kTextSize,
                         Anchor::Start, kInk});
   }
 }

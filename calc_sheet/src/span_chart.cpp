@@ -43,7 +43,7 @@ ChartPoint PointAt(const slabdesign::SpanEvaluator& evaluator, int hundredths) {
 
 CheckRatios RatiosOf(const slab::SlabResults& r) {
   CheckRatios ratios;
-  for (const slabdesign::Check check : slabdesign::kChecks) ratios[static_cast<std::size_t>(check)] = CheckRatio(r, check);
+  for (const slabdesign::Check check : slabdesign::kChecks) ratios[static_cast<std::size_t>(check)] = slabdesign::CheckRatio(r, check);
   return ratios;
 }
 

@@ -1,52 +1,12 @@
 #include "calc_sheet/verdict_summary.h"
 
-#include <cmath>
-
 #include "slab_design/key_figures.h"
 #include "slab_calc/format_report_line.h"
 
 namespace sheet {
 namespace {
 
-using slabdesign::Check;
-using slabdesign::Figure;
-
-// What each check compares, by the report's own figures; the use-stage
-// strengths are inputs the report prints only rounded to whole numbers, so
-// they are printed like the stresses they bound.
-struct CheckTerms {
-  Figure acting;
-  std::optional<Figure> limit;  // empty: the strength input below
-  const char* acting_label;
-  const char* limit_label;
-  const char* unit;
-};
-
-constexpr std::array<CheckTerms, slabdesign::kCheckCount> kTerms = {{
-    {Figure::ConstructionM, Figure::ConstructionFWsc, "M", "fWsc", "kNm"},
-    {Figure::ConstructionM, Figure::ConstructionFWst, "M", "fWst", "kNm"},
-    {Figure::ConstructionV, Figure::ConstructionVlim, "v", "[v]", "mm"},
-    {Figure::UseM, Figure::UseMu, "M", "Mu", "kNm"},
-    {Figure::UseS1, std::nullopt, "s1", "fc", "MPa"},
-    {Figure::UseS2, std::nullopt, "s2", "fa", "MPa"},
-    {Figure::UseV, Figure::UseVlim, "v", "[v]", "mm"},
-}};
-
-constexpr const char* kStressDirective = "%0.2f";
 constexpr const char* kRatioDirective = "%0.3f";
-
-std::size_t FigureIndex(Figure f) { return static_cast<std::size_t>(f); }
-
-bool HasResistance(const slab::SlabResults& r, Check check) {
-  return check != Check::Capacity || r.strength.FirstType() || r.strength.second_type.has_value();
-}
-
-std::optional<double> Quotient(double acting, double limit) {
-  if (limit == 0) return std::nullopt;
-  const double q = acting / limit;
-  if (!std::isfinite(q)) return std::nullopt;
-  return q;
-}
 
 const char* VerdictWords(slabdesign::Verdict v) {
   switch (v) {
@@ -70,56 +30,40 @@ std::string JoinNames(const std::vector<SummaryRow>& rows, slabdesign::Verdict w
   return names;
 }
 
-}  // namespace
-
-std::optional<double> CheckRatio(const slab::SlabResults& r, Check check) {
-  const slab::ConstructionCheck& c = r.construction;
-  const slab::UseStageStrength& u = r.strength;
-  switch (check) {
-    case Check::ConstructionTopFibre:
-      return Quotient(c.M, c.fWsc);
-    case Check::ConstructionBottomFibre:
-      return Quotient(c.M, c.fWst);
-    case Check::ConstructionDeflection:
-      return Quotient(c.v, c.vlim);
-    case Check::Capacity:
-      if (u.FirstType()) return Quotient(u.M, u.Mu);
-      return u.second_type ? Quotient(u.M, u.second_type->Mu) : std::nullopt;
-    case Check::ConcreteStress:
-      return Quotient(u.s1, r.input.fc);
-    case Check::DeckStress:
-      return Quotient(u.s2, r.input.fa);
-    case Check::UseDeflection:
-      return Quotient(r.deflection.v, r.deflection.vlim);
+// The figure the report prints for the limit, or the strength as entered,
+// printed like the stresses it bounds; "—" where the section has none.
+void SetLimit(SummaryRow& row, const slabdesign::CheckInfo& info, const slab::SlabResults& r,
+              const std::array<std::string, slabdesign::kFigureCount>& figures, const slab::DecimalSeparator& sep) {
+  if (const auto* strength = std::get_if<slabdesign::Strength>(&info.limit)) {
+    const slabdesign::StrengthInfo s = slabdesign::Info(*strength);
+    row.limit_label = s.label;
+    row.limit = slab::FormatReportLine(s.directive, {*slabdesign::LimitValue(info.check, r)}, sep);
+    return;
   }
-  return std::nullopt;
+  const slabdesign::Figure f = std::get<slabdesign::Figure>(info.limit);
+  row.limit_label = slabdesign::Info(f).label;
+  row.limit = slabdesign::LimitValue(info.check, r) ? figures[static_cast<std::size_t>(f)] : kNoRatioText;
 }
+
+}  // namespace
 
 std::vector<SummaryRow> SummarizeVerdicts(const slab::SlabResults& r, const slab::DecimalSeparator& sep) {
   const auto figures = slabdesign::FormatKeyFigures(r, sep);
   const slabdesign::Verdicts verdicts = slabdesign::JudgeSlab(r);
   std::vector<SummaryRow> rows;
-  for (const Check check : slabdesign::kChecks) {
-    const CheckTerms& t = kTerms[static_cast<std::size_t>(check)];
+  for (const slabdesign::CheckInfo& info : slabdesign::kCheckTable) {
+    const slabdesign::FigureInfo& acting = slabdesign::Info(info.acting);
     SummaryRow row;
-    row.check = check;
-    row.name = slabdesign::CheckNameZh(check);
-    row.acting_label = t.acting_label;
-    row.acting = figures[FigureIndex(t.acting)];
-    row.limit_label = t.limit_label;
-    if (!HasResistance(r, check)) {
-      row.limit = kNoRatioText;
-    } else if (t.limit) {
-      row.limit = figures[FigureIndex(*t.limit)];
-    } else {
-      const double strength = check == Check::ConcreteStress ? r.input.fc : r.input.fa;
-      row.limit = slab::FormatReportLine(kStressDirective, {strength}, sep);
-    }
-    row.unit = t.unit;
-    row.ratio = CheckRatio(r, check);
+    row.check = info.check;
+    row.name = info.zh;
+    row.acting_label = acting.label;
+    row.acting = figures[static_cast<std::size_t>(info.acting)];
+    row.unit = acting.unit;
+    row.ratio = slabdesign::CheckRatio(r, info.check);
     row.ratio_text = row.ratio ? slab::FormatReportLine(kRatioDirective, {*row.ratio}, sep) : kNoRatioText;
-    row.verdict = verdicts[check];
+    row.verdict = verdicts[info.check];
     row.verdict_text = VerdictWords(row.verdict);
+    SetLimit(row, info, r, figures, sep);
     rows.push_back(std::move(row));
   }
   return rows;

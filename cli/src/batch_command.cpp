@@ -119,8 +119,8 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
       "The header row names the columns: any of B1 B2 B3 hs hc TK L SDL CONS LIVE fa fc Ec Is, and model and id "
       "if wanted. An input without a column or with an empty cell keeps the text it has in `slabcalc report` (the "
       "model's, for a row naming one); quote a cell to keep blanks around it. Output columns: id, section, the "
-      "seven verdicts (pass, fail, or empty where the report writes none), the figures as the report prints them, "
-      "error.\n"
+      "verdict of each check (pass, fail, or empty where the report writes none), the figures as the report prints "
+      "them, error.\n"
       "Exit status: 0, whatever the rows give; 1 when the file cannot be read or is not well-formed CSV (the line "
       "is named), or the catalogue a model column needs does not load; 2 for a usage error.");
   command.add_option("file", options.file, "the CSV file: a header row of input names, then one slab per row")

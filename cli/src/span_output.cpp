@@ -7,7 +7,6 @@
 
 namespace slabcli {
 
-using slabdesign::Figure;
 using slabdesign::FormatKeyFigures;
 using slabdesign::Governing;
 using slabdesign::GoverningKind;
@@ -21,6 +20,7 @@ using slabdesign::kShortestSpan;
 using slabdesign::SectionTypeKey;
 using slabdesign::SpanResult;
 using slabdesign::SpanText;
+using slabdesign::Stage;
 namespace {
 
 using nlohmann::ordered_json;
@@ -37,18 +37,16 @@ std::optional<std::string> BeyondText(const SpanResult& r, const slab::DecimalSe
   return SpanText(r.beyond->hundredths, sep);
 }
 
-// "M=1.25 kNm, fWsc=1.38 kNm, ..." for the figures [first, last).
-std::string FigureList(const std::array<std::string, kFigureCount>& texts, std::size_t first, std::size_t last) {
+// "M=1.25 kNm, fWsc=1.38 kNm, ..." for the figures of one stage.
+std::string FigureList(const std::array<std::string, kFigureCount>& texts, Stage stage) {
   std::string line;
-  for (std::size_t i = first; i < last; ++i) {
+  for (std::size_t i = 0; i < kFigureCount; ++i) {
+    if (kFigures[i].stage != stage) continue;
     if (!line.empty()) line += ", ";
     line += std::string(kFigures[i].label) + "=" + texts[i] + " " + std::string(kFigures[i].unit);
   }
   return line;
 }
-
-// The figures before UseM are those of the construction stage.
-constexpr std::size_t kFirstUseFigure = static_cast<std::size_t>(Figure::UseM);
 
 }  // namespace
 
@@ -108,8 +106,8 @@ void PrintSpanText(const SpanResult& r, const slab::DecimalSeparator& sep, std::
     out << "截面类型 section: " << (results.strength.FirstType() ? "第一类截面 first type" : "第二类截面 second type")
         << '\n';
     out << "L=" << SpanText(r.longest->hundredths, sep) << " m:\n";
-    out << "  施工阶段 construction stage: " << FigureList(texts, 0, kFirstUseFigure) << '\n';
-    out << "  使用阶段 use stage: " << FigureList(texts, kFirstUseFigure, kFigureCount) << '\n';
+    out << "  施工阶段 construction stage: " << FigureList(texts, Stage::Construction) << '\n';
+    out << "  使用阶段 use stage: " << FigureList(texts, Stage::Use) << '\n';
   }
   out << "逐一验算 every span checked: " << first << " m to " << last << " m in steps of " << first << " m\n";
 }

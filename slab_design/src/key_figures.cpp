@@ -4,29 +4,13 @@
 
 namespace slabdesign {
 
-// The directives are those of the report lines that print the figures.
-const std::array<FigureInfo, kFigureCount> kFigures = {{
-    {Figure::ConstructionM, "construction_M", "M", "%0.2F", "kNm"},
-    {Figure::ConstructionFWsc, "construction_fWsc", "fWsc", "%0.2f", "kNm"},
-    {Figure::ConstructionFWst, "construction_fWst", "fWst", "%0.2f", "kNm"},
-    {Figure::ConstructionV, "construction_v", "v", "%0.2f", "mm"},
-    {Figure::ConstructionVlim, "construction_vlim", "[v]", "%0.2f", "mm"},
-    {Figure::UseM, "use_M", "M", "%0.2F", "kNm"},
-    {Figure::UseMu, "use_Mu", "Mu", "%0.2f", "kNm"},
-    {Figure::UseS1, "use_s1", "s1", "%0.2f", "MPa"},
-    {Figure::UseS2, "use_s2", "s2", "%0.2f", "MPa"},
-    {Figure::UseV, "use_v", "v", "%0.2f", "mm"},
-    {Figure::UseVlim, "use_vlim", "[v]", "%0.2f", "mm"},
-}};
-
-namespace {
-
-double CapacityMu(const slab::UseStageStrength& u) {
-  if (u.FirstType() || !u.second_type) return u.Mu;
-  return u.second_type->Mu;
+std::optional<double> GoverningResistance(const slab::UseStageStrength& u) {
+  if (u.FirstType()) return u.Mu;
+  if (u.second_type) return u.second_type->Mu;
+  return std::nullopt;
 }
 
-double Value(Figure f, const slab::SlabResults& r) {
+double FigureValue(Figure f, const slab::SlabResults& r) {
   switch (f) {
     case Figure::ConstructionM:
       return r.construction.M;
@@ -41,7 +25,7 @@ double Value(Figure f, const slab::SlabResults& r) {
     case Figure::UseM:
       return r.strength.M;
     case Figure::UseMu:
-      return CapacityMu(r.strength);
+      return GoverningResistance(r.strength).value_or(r.strength.Mu);
     case Figure::UseS1:
       return r.strength.s1;
     case Figure::UseS2:
@@ -54,12 +38,10 @@ double Value(Figure f, const slab::SlabResults& r) {
   return 0;
 }
 
-}  // namespace
-
 std::array<std::string, kFigureCount> FormatKeyFigures(const slab::SlabResults& r, const slab::DecimalSeparator& sep) {
   std::array<std::string, kFigureCount> texts;
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    texts[i] = slab::FormatReportLine(kFigures[i].directive, {Value(kFigures[i].figure, r)}, sep);
+    texts[i] = slab::FormatReportLine(kFigures[i].directive, {FigureValue(kFigures[i].figure, r)}, sep);
   }
   return texts;
 }

@@ -136,6 +136,26 @@ TEST_P(SheetModelTest, SummaryMatchesTheReport) {
   EXPECT_EQ(s.overall.passes, std::string(c.verdicts).find('F') == std::string::npos);
 }
 
+// Whatever the checks' table says, a ratio printed beside a verdict must
+// read as that verdict: below 1 exactly when it passes, exactly 1 where the
+// report gives none; and its text is the ratio it stands for.
+TEST_P(SheetModelTest, RatioIsBelowOneExactlyWhenTheCheckPasses) {
+  const SheetCase& c = GetParam();
+  const Sheet s = MakeSheet(Request(c.texts, c.separator));
+  for (const SummaryRow& row : s.summary) {
+    SCOPED_TRACE(row.name);
+    if (!row.ratio) continue;
+    if (row.verdict == Verdict::None) {
+      EXPECT_EQ(*row.ratio, 1.0);
+    } else {
+      EXPECT_EQ(*row.ratio < 1, row.verdict == Verdict::Pass) << row.ratio_text;
+    }
+    std::string text = row.ratio_text;
+    std::replace(text.begin(), text.end(), *c.separator, '.');
+    EXPECT_NEAR(std::stod(text), *row.ratio, 0.0005 + 1e-12) << row.ratio_text;
+  }
+}
+
 // The chart is computed by the span search's evaluation; at the typed span
 // it must give the summary's ratios exactly.
 TEST_P(SheetModelTest, ChartAtTheTypedSpanGivesTheSummaryRatios) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "slab_design/checks.h"
 #include "slab_design/verdicts.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/decimal_separator.h"
@@ -35,11 +36,7 @@ inline constexpr const char* kFailText = "不满足";
 inline constexpr const char* kNoVerdictText = "无结论（两值相等，报告不下结论）";
 inline constexpr const char* kNoRatioText = "—";
 
-// acting / resistance of one check; empty when the resistance is zero or
-// missing, or the quotient is beyond the double range.
-std::optional<double> CheckRatio(const slab::SlabResults& r, slabdesign::Check check);
-
-// The seven rows in report order.
+// One row per check, in report order.
 std::vector<SummaryRow> SummarizeVerdicts(const slab::SlabResults& r, const slab::DecimalSeparator& sep);
 
 OverallVerdict Overall(const std::vector<SummaryRow>& rows);

@@ -5,25 +5,9 @@
 #include <string_view>
 
 #include "slab_calc/calculate_slab.h"
+#include "slab_design/checks.h"
 
 namespace slabdesign {
-
-// The report's verdicts, in the order the report writes them.
-enum class Check {
-  ConstructionTopFibre,     // M < fWsc
-  ConstructionBottomFibre,  // M < fWst
-  ConstructionDeflection,   // v < min(L/180, 20)
-  Capacity,                 // M < Mu, of either section type
-  ConcreteStress,           // s1 < fc
-  DeckStress,               // s2 < fa
-  UseDeflection,            // v < L/360
-};
-inline constexpr std::size_t kCheckCount = 7;
-inline constexpr std::array<Check, kCheckCount> kChecks = {
-    Check::ConstructionTopFibre,   Check::ConstructionBottomFibre,
-    Check::ConstructionDeflection, Check::Capacity,
-    Check::ConcreteStress,         Check::DeckStress,
-    Check::UseDeflection};
 
 // None: no verdict row, as at exact equality in the use stage; it is no
 // failure.
@@ -39,15 +23,12 @@ struct Verdicts {
   bool operator==(const Verdicts&) const = default;
 };
 
-// The verdicts the report writes for these results, decided on the same
-// stored doubles with the same comparisons.
-Verdicts JudgeSlab(const slab::SlabResults& r);
+// The verdict the report writes for one check, decided on the same stored
+// doubles with the same comparison.
+Verdict Judge(Check c, const slab::SlabResults& r);
 
-// A stable name for scripts ("construction_deflection") and the check's
-// meaning in plain words, Chinese and English.
-std::string_view CheckKey(Check c);
-std::string_view CheckNameZh(Check c);
-std::string_view CheckNameEn(Check c);
+// The verdicts the report writes for these results.
+Verdicts JudgeSlab(const slab::SlabResults& r);
 
 // "pass", "fail", or "" where the report writes no verdict.
 std::string_view VerdictText(Verdict v);
