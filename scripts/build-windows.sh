@@ -15,7 +15,7 @@ for arg in "$@"; do
     *) targets+=(--target "$arg") ;;
   esac
 done
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" windows
 cmake -S . -B build-win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DBUILD_TESTING=ON \
   "${options[@]}" >/dev/null
 cmake --build build-win64 -j2 "${targets[@]}"

@@ -21,7 +21,7 @@ jobs="${FUZZ_JOBS:-2}"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" clang
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 CC=clang-14 CXX=clang++-14 cmake -S fuzz -B "$build" -G Ninja -DSLAB_WERROR=$werror >/dev/null
 cmake --build "$build" -j2

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Installs what the Linux build needs, builds and starts the program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" linux
 "$root/scripts/build.sh" -DBUILD_TESTING=OFF
 cd "$root/data"
 if [ -x "$root/build/ui/comb_slab" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then

@@ -1,19 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those missing.
+# Installs the Debian packages of the named groups, only those missing.
 # Quiet when everything is present; uses sudo when not run as root.
+#   linux    the Linux build of the programs and the window (run.sh)
+#   tests    the Linux tests and benchmarks
+#   clang    the sanitizer build and the fuzz targets
+#   windows  the Windows cross-build, Wine to run it and NSIS to pack it
+# No group: all of them (test.sh).
+#   scripts/setup.sh linux tests
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev libjpeg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libcsv-dev
-  xvfb xauth fonts-liberation fonts-wqy-microhei
-  libcairo2-dev libpango1.0-dev poppler-utils libxml2-utils
-  clang-14 libclang-rt-14-dev llvm-14
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-  wine wine64 nsis zip fonts-noto-cjk
-  time
-)
+packages_of() {
+  case "$1" in
+    linux)
+      echo build-essential cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libcsv-dev \
+        qt6-base-dev libjpeg-dev libcairo2-dev libpango1.0-dev fonts-liberation fonts-wqy-microhei ;;
+    tests)
+      echo libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils libxml2-utils time ;;
+    clang)
+      echo build-essential cmake ninja-build clang-14 libclang-rt-14-dev llvm-14 ;;
+    windows)
+      # The window under Wine draws Chinese with the Linux fonts; on a machine
+      # without a display it runs on Xvfb.
+      echo cmake ninja-build libcli11-dev nlohmann-json3-dev \
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest \
+        wine wine64 xvfb xauth fonts-liberation fonts-wqy-microhei fonts-noto-cjk nsis zip ;;
+    *)
+      echo "setup: no package group '$1' (linux, tests, clang, windows)" >&2
+      return 2 ;;
+  esac
+}
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(linux tests clang windows)
+packages=()
+for group in "${groups[@]}"; do
+  list=$(packages_of "$group") || exit 2
+  for p in $list; do
+    [[ " ${packages[*]} " == *" $p "* ]] || packages+=("$p")
+  done
+done
 
 # One dpkg-query for all of them: the scripts call this before every build.
 installed=$(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' "${packages[@]}" 2>/dev/null | sed -n 's/^ii  *//p' || true)

@@ -13,9 +13,7 @@
 # Once per prefix: later calls return at once.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-export WINEPREFIX="${WINEPREFIX:-$root/build-win64/wine}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+source "$root/scripts/wine-env.sh"
 "$root/scripts/wine-prefix.sh"
 grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && exit 0
 link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'

@@ -4,7 +4,5 @@
 #   WINEPREFIX  the prefix (default build-win64/wine, made by wine-prefix.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-export WINEPREFIX="${WINEPREFIX:-$root/build-win64/wine}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+source "$root/scripts/wine-env.sh"
 exec wine "$@"

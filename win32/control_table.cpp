@@ -8,40 +8,52 @@
 namespace win32ui {
 namespace {
 
-using enum ControlKind;
 namespace layout = slabform;
 
-std::wstring Numbered(const wchar_t* kind, slab::Input input) {
-  return kind + std::to_wstring(slab::Index(input) + 1);
-}
+// Object names are ASCII.
+std::wstring Wide(std::string_view name) { return {name.begin(), name.end()}; }
 
-std::wstring GroupOf(const layout::InputBoxLayout& box) { return box.group == 1 ? L"GroupBox1" : L"GroupBox2"; }
+ControlSpec Single(ControlRole role) {
+  const layout::ControlLayout& c = layout::LayoutOf(role);
+  return {role, {}, Wide(c.object_name), c.parent, c.rect, std::string(c.text), c.bevels};
+}
 
 std::array<ControlSpec, kControlCount> MakeControls() {
   std::vector<ControlSpec> c;
-  c.push_back({L"Memo1", ReportArea, L"", layout::kReportArea, ""});
-  c.push_back({L"Button1", PushButton, L"", layout::kCalculateButton, std::string(layout::kCalculateText)});
+  c.push_back(Single(ControlRole::ReportArea));
+  c.push_back(Single(ControlRole::CalculateButton));
   for (const layout::InputBoxLayout& box : layout::kInputBoxes) {
-    c.push_back({Numbered(L"Edit", box.input), InputBox, GroupOf(box), box.edit,
+    c.push_back({ControlRole::InputBox, box.input, Wide(layout::InputBoxName(box.input)), box.group, box.edit,
                  slab::kDesignTimeTexts[slab::Index(box.input)]});
   }
-  c.push_back({L"ComboBox1", ModelList, L"GroupBox3", layout::kModelList, ""});
-  c.push_back({L"Button2", PushButton, L"GroupBox3", layout::kLoadButton, std::string(layout::kLoadText)});
+  c.push_back(Single(ControlRole::ModelList));
+  c.push_back(Single(ControlRole::LoadButton));
   for (const layout::InputBoxLayout& box : layout::kInputBoxes) {
-    c.push_back({Numbered(L"Label", box.input), InputLabel, GroupOf(box), box.label, slab::LabelText(box.input)});
+    c.push_back({ControlRole::InputLabel, box.input, Wide(layout::InputLabelName(box.input)), box.group, box.label,
+                 slab::LabelText(box.input)});
   }
-  c.push_back({L"Label16", Label, L"GroupBox3", layout::kModelLabel, std::string(layout::kModelLabelText)});
-  c.push_back({L"Image1", Picture, L"Panel1", layout::kSectionPicture, ""});
-  c.push_back({L"Image2", Picture, L"Panel2", layout::kBannerPicture, ""});
-  c.push_back({L"GroupBox1", GroupBox, L"", layout::kSectionGroup, std::string(layout::kSectionGroupText)});
-  c.push_back({L"GroupBox2", GroupBox, L"", layout::kLoadGroup, std::string(layout::kLoadGroupText)});
-  c.push_back({L"GroupBox3", GroupBox, L"", layout::kCatalogueGroup, std::string(layout::kCatalogueGroupText)});
-  c.push_back({L"Panel1", Panel, L"", layout::kSectionPanel, "", 1});
-  c.push_back({L"Panel2", Panel, L"", layout::kBannerPanel, "", 2});
+  for (const ControlRole role : {ControlRole::ModelLabel, ControlRole::SectionPicture, ControlRole::BannerPicture,
+                                 ControlRole::SectionGroup, ControlRole::LoadGroup, ControlRole::CatalogueGroup,
+                                 ControlRole::SectionPanel, ControlRole::BannerPanel}) {
+    c.push_back(Single(role));
+  }
   if (c.size() != kControlCount) throw std::logic_error("the window's layout has another number of controls");
   std::array<ControlSpec, kControlCount> controls;
   std::move(c.begin(), c.end(), controls.begin());
   return controls;
+}
+
+template <class Matches>
+std::optional<std::size_t> FindControl(Matches matches) {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (matches(Controls()[i])) return i;
+  }
+  return std::nullopt;
+}
+
+std::size_t Found(std::optional<std::size_t> index) {
+  if (!index) throw std::logic_error("no such control in the window's layout");
+  return *index;
 }
 
 }  // namespace
@@ -51,30 +63,30 @@ const std::array<ControlSpec, kControlCount>& Controls() {
   return controls;
 }
 
-std::optional<std::size_t> ControlIndex(std::wstring_view name) {
-  for (std::size_t i = 0; i < kControlCount; ++i) {
-    if (Controls()[i].name == name) return i;
-  }
-  return std::nullopt;
+std::size_t ControlIndex(ControlRole role) {
+  return Found(FindControl([role](const ControlSpec& c) { return c.role == role; }));
 }
 
-int ControlId(std::wstring_view name) {
-  const auto index = ControlIndex(name);
-  if (!index) throw std::logic_error("no such control in the window's layout");
-  return kFirstControlId + static_cast<int>(*index);
+std::size_t BoxIndex(slab::Input input) {
+  return Found(
+      FindControl([input](const ControlSpec& c) { return c.role == ControlRole::InputBox && c.input == input; }));
 }
+
+std::optional<std::size_t> ControlIndex(std::wstring_view name) {
+  return FindControl([name](const ControlSpec& c) { return c.name == name; });
+}
+
+int ControlId(std::wstring_view name) { return kFirstControlId + static_cast<int>(Found(ControlIndex(name))); }
 
 slabform::Rect WindowRect(const ControlSpec& spec) {
   slabform::Rect r = spec.rect;
-  for (std::wstring_view parent = spec.parent; !parent.empty();) {
-    const ControlSpec& p = Controls()[*ControlIndex(parent)];
-    r.left += p.rect.left;
-    r.top += p.rect.top;
-    parent = p.parent;
+  for (std::optional<ControlRole> frame = spec.frame; frame;) {
+    const layout::ControlLayout& f = layout::LayoutOf(*frame);
+    r.left += f.rect.left;
+    r.top += f.rect.top;
+    frame = f.parent;
   }
   return r;
 }
-
-std::wstring BoxName(slab::Input input) { return Numbered(L"Edit", input); }
 
 }  // namespace win32ui

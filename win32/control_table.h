@@ -12,30 +12,22 @@
 // procedure gets every notification.
 namespace win32ui {
 
-enum class ControlKind {
-  ReportArea,  // multi-line EDIT
-  PushButton,
-  InputBox,    // single-line EDIT
-  ModelList,   // drop-down-list COMBOBOX
-  InputLabel,  // STATIC, right-aligned against its input box
-  Label,       // STATIC
-  GroupBox,
-  Panel,       // STATIC with a lowered bevel
-  Picture,     // STATIC that draws a decoded JPEG
-};
+using slabform::ControlRole;
 
 struct ControlSpec {
-  std::wstring name;    // the control's name in the window's layout
-  ControlKind kind;
-  std::wstring parent;  // L"" for the window itself
-  slabform::Rect rect;  // within the parent's area, at 96 dpi
-  std::string text;     // UTF-8
-  int bevels = 0;       // panels: 1 lowered outer, 2 lowered inner and outer
+  ControlRole role;
+  slab::Input input = {};            // boxes and their labels: whose
+  std::wstring name;                 // the object name tests and tools find it by
+  std::optional<ControlRole> frame;  // the frame its position is in; none: the window
+  slabform::Rect rect;               // within the frame's area, at 96 dpi
+  std::string text;                  // UTF-8
+  int bevels = 0;                    // panels: 1 lowered outer, 2 lowered inner and outer
 };
 
 // Creation order: the focusable controls first and in tab order, then the
 // labels and pictures, then the frames, so every frame lies below what it
-// holds and the tab order follows the order of the siblings.
+// holds and the tab order follows the order of the siblings. A control's
+// identifier is kFirstControlId plus its place in this order.
 inline constexpr std::size_t kControlCount = 40;
 const std::array<ControlSpec, kControlCount>& Controls();
 
@@ -43,12 +35,15 @@ const std::array<ControlSpec, kControlCount>& Controls();
 // Return and Escape never reach a handler.
 inline constexpr int kFirstControlId = 100;
 
+// Places in the creation order: of a control that stands once, of an
+// input's box, and of the control with an object name (none when no control
+// has it).
+std::size_t ControlIndex(ControlRole role);
+std::size_t BoxIndex(slab::Input input);
 std::optional<std::size_t> ControlIndex(std::wstring_view name);
+// The identifier of the control with an object name.
 int ControlId(std::wstring_view name);
 // The control's rectangle in the window's client area, still at 96 dpi.
 slabform::Rect WindowRect(const ControlSpec& spec);
-
-// Edit1 ... Edit14 and Label1 ... Label14 are numbered after their input.
-std::wstring BoxName(slab::Input input);
 
 }  // namespace win32ui

@@ -96,7 +96,7 @@ void MainWindow::Show(int show_command) {
   form_->AboutToShow();
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
-  if (!IsChild(window_, GetFocus())) SetFocus(Control(L"Memo1"));
+  if (!IsChild(window_, GetFocus())) SetFocus(Control(ControlRole::ReportArea));
 }
 
 HWND MainWindow::Control(std::wstring_view name) const {
@@ -167,13 +167,24 @@ void MainWindow::OnCommand(int id, int code) {
   const auto index = static_cast<std::size_t>(id - kFirstControlId);
   // Controls notify while they are being made, before the behaviour exists.
   if (!form_ || id < kFirstControlId || index >= kControlCount) return;
-  const std::wstring_view name = Controls()[index].name;
-  if (name == L"Button1" && code == BN_CLICKED) form_->Calculate();
-  if (name == L"Button2" && code == BN_CLICKED) form_->LoadCatalogue();
-  // Selecting by program sends no notification: only the user's choice
-  // applies a model.
-  if (name == L"ComboBox1" && code == CBN_SELCHANGE) form_->ApplyPickedModel();
-  if (name == L"Image2" && code == STN_CLICKED) form_->OpenMakerPage();
+  switch (Controls()[index].role) {
+    case ControlRole::CalculateButton:
+      if (code == BN_CLICKED) form_->Calculate();
+      break;
+    case ControlRole::LoadButton:
+      if (code == BN_CLICKED) form_->LoadCatalogue();
+      break;
+    case ControlRole::ModelList:
+      // Selecting by program sends no notification: only the user's choice
+      // applies a model.
+      if (code == CBN_SELCHANGE) form_->ApplyPickedModel();
+      break;
+    case ControlRole::BannerPicture:
+      if (code == STN_CLICKED) form_->OpenMakerPage();
+      break;
+    default:
+      break;
+  }
 }
 
 bool MainWindow::RunDocumentCommand(int id) {
@@ -190,7 +201,7 @@ void MainWindow::OnActivate(bool active) {
   if (!active) {
     focus_ = GetFocus();
   } else {
-    SetFocus(IsChild(window_, focus_) ? focus_ : Control(L"Memo1"));
+    SetFocus(IsChild(window_, focus_) ? focus_ : Control(ControlRole::ReportArea));
   }
 }
 

@@ -34,6 +34,8 @@ class MainWindow final : private slabform::FormView {
   void Show(int show_command);
 
   HWND handle() const { return window_; }
+  // The control with an object name (Memo1, Edit7 ...), as tests find it;
+  // nullptr when none has it.
   HWND Control(std::wstring_view name) const;
 
   // Tests answer the document commands' dialogs themselves.
@@ -43,6 +45,8 @@ class MainWindow final : private slabform::FormView {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnCommand(int id, int code);
+  HWND Control(ControlRole role) const { return controls_[ControlIndex(role)]; }
+  HWND Box(slab::Input input) const { return controls_[BoxIndex(input)]; }
   // The report area's menu entries and their shortcuts; false for other ids.
   bool RunDocumentCommand(int id);
   void OnActivate(bool active);

@@ -20,29 +20,38 @@ struct NativeControl {
 
 NativeControl NativeFor(const ControlSpec& spec) {
   constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-  switch (spec.kind) {
-    case ControlKind::ReportArea:
+  switch (spec.role) {
+    case ControlRole::ReportArea:
       // No horizontal scrolling: long lines wrap at the box's edge.
       return {L"EDIT", child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
               WS_EX_CLIENTEDGE};
-    case ControlKind::PushButton:
+    case ControlRole::CalculateButton:
+    case ControlRole::LoadButton:
       return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON, 0};
-    case ControlKind::InputBox:
+    case ControlRole::InputBox:
       return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::ModelList:
+    case ControlRole::ModelList:
       return {L"COMBOBOX",
               child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0};
-    case ControlKind::InputLabel:
+    case ControlRole::InputLabel:
+      // Right-aligned against its box.
       return {L"STATIC", child | SS_RIGHT | SS_NOPREFIX, 0};
-    case ControlKind::Label:
+    case ControlRole::ModelLabel:
       return {L"STATIC", child | SS_LEFT | SS_NOPREFIX, 0};
-    case ControlKind::GroupBox:
+    case ControlRole::SectionGroup:
+    case ControlRole::LoadGroup:
+    case ControlRole::CatalogueGroup:
       // Frames lie below the controls they hold and never paint over them.
       return {L"BUTTON", child | BS_GROUPBOX | WS_CLIPSIBLINGS, 0};
-    case ControlKind::Panel:
+    case ControlRole::SectionPanel:
+    case ControlRole::BannerPanel:
+      // A lowered bevel.
       return {L"STATIC", child | SS_OWNERDRAW | WS_CLIPSIBLINGS, 0};
-    case ControlKind::Picture:
-      return {L"STATIC", child | SS_OWNERDRAW | (spec.name == L"Image2" ? SS_NOTIFY : 0), 0};
+    case ControlRole::SectionPicture:
+      // A decoded JPEG.
+      return {L"STATIC", child | SS_OWNERDRAW, 0};
+    case ControlRole::BannerPicture:
+      return {L"STATIC", child | SS_OWNERDRAW | SS_NOTIFY, 0};
   }
   return {L"STATIC", child, 0};
 }
@@ -160,16 +169,17 @@ void MainWindow::CreateControls() {
                                    instance, nullptr);
     if (!controls_[i]) throw std::runtime_error("a control of the main window could not be created");
   }
-  HWND memo = Control(L"Memo1");
-  SetWindowSubclass(memo, ReportAreaKeys, 0, 0);
-  SetWindowSubclass(Control(L"Image2"), BannerClicks, 0, 0);
+  SetWindowSubclass(Control(ControlRole::ReportArea), ReportAreaKeys, 0, 0);
+  SetWindowSubclass(Control(ControlRole::BannerPicture), BannerClicks, 0, 0);
   // The boxes take text of any length (the system's default stops at 32767
   // characters in the report and the input boxes).
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlKind kind = Controls()[i].kind;
-    if (kind == ControlKind::ReportArea || kind == ControlKind::InputBox) SendMessageW(controls_[i], EM_SETLIMITTEXT, 0, 0);
+    const ControlRole role = Controls()[i].role;
+    if (role == ControlRole::ReportArea || role == ControlRole::InputBox) {
+      SendMessageW(controls_[i], EM_SETLIMITTEXT, 0, 0);
+    }
   }
-  SendMessageW(Control(L"ComboBox1"), CB_SETMINVISIBLE, slabform::kModelListVisibleItems, 0);
+  SendMessageW(Control(ControlRole::ModelList), CB_SETMINVISIBLE, slabform::kModelListVisibleItems, 0);
   PlaceControls();
 }
 
@@ -185,11 +195,11 @@ void MainWindow::PlaceControls() {
     int height = Scale(r.height);
     // A drop-down list's height is that of its open list; the closed box is
     // fitted below.
-    if (Controls()[i].kind == ControlKind::ModelList)
+    if (Controls()[i].role == ControlRole::ModelList)
       height = Scale(r.height + slabform::kModelListVisibleItems * slabform::kModelListItemHeight + 2);
     // A label whose text is wider in this system's fonts grows to the left,
     // so its right edge stays against its box and no text is cut off.
-    if (Controls()[i].kind == ControlKind::InputLabel) {
+    if (Controls()[i].role == ControlRole::InputLabel) {
       const int text_width = TextWidth(font, Utf8ToUtf16(Controls()[i].text));
       if (text_width > width) {
         left -= text_width - width;
@@ -206,12 +216,12 @@ void MainWindow::PlaceControls() {
 }
 
 void MainWindow::FitModelListHeight() {
-  HWND list = Control(L"ComboBox1");
+  HWND list = Control(ControlRole::ModelList);
   SendMessageW(list, CB_SETITEMHEIGHT, 0, Scale(slabform::kModelListItemHeight));
   // The closed box is its selection field plus the system's frame, and
   // systems differ in what they add to the field height asked for: the
   // request is corrected until the box has its design height.
-  const int wanted = Scale(Controls()[*ControlIndex(L"ComboBox1")].rect.height);
+  const int wanted = Scale(slabform::LayoutOf(ControlRole::ModelList).rect.height);
   LRESULT request = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
   for (int attempt = 0; attempt < 4 && request != CB_ERR; ++attempt) {
     RECT closed{};
@@ -227,14 +237,18 @@ void MainWindow::DrawControl(const DRAWITEMSTRUCT& item) const {
   const auto index = static_cast<std::size_t>(item.CtlID) - kFirstControlId;
   if (item.CtlID < static_cast<UINT>(kFirstControlId) || index >= kControlCount) return;
   const ControlSpec& spec = Controls()[index];
-  switch (spec.kind) {
-    case ControlKind::Panel:
+  switch (spec.role) {
+    case ControlRole::SectionPanel:
+    case ControlRole::BannerPanel:
       DrawPanel(item, spec.bevels);
       break;
-    case ControlKind::Picture:
-      DrawPicture(item, spec.name == L"Image1" ? section_ : banner_, dpi_);
+    case ControlRole::SectionPicture:
+      DrawPicture(item, section_, dpi_);
       break;
-    case ControlKind::ModelList:
+    case ControlRole::BannerPicture:
+      DrawPicture(item, banner_, dpi_);
+      break;
+    case ControlRole::ModelList:
       DrawModelItem(item, Scale(2));
       break;
     default:

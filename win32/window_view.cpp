@@ -27,16 +27,16 @@ std::wstring WithSystemLineBreaks(std::string_view lines) {
 
 }  // namespace
 
-std::string MainWindow::BoxText(slab::Input box) const { return Utf16ToUtf8(WindowText(Control(BoxName(box)))); }
+std::string MainWindow::BoxText(slab::Input box) const { return Utf16ToUtf8(WindowText(Box(box))); }
 
 void MainWindow::SetBoxText(slab::Input box, std::string_view text) {
-  SetWindowTextW(Control(BoxName(box)), Utf8ToUtf16(text).c_str());
+  SetWindowTextW(Box(box), Utf8ToUtf16(text).c_str());
 }
 
-void MainWindow::ClearModelList() { SendMessageW(Control(L"ComboBox1"), CB_RESETCONTENT, 0, 0); }
+void MainWindow::ClearModelList() { SendMessageW(Control(ControlRole::ModelList), CB_RESETCONTENT, 0, 0); }
 
 void MainWindow::AddModels(const std::vector<std::string>& names) {
-  HWND list = Control(L"ComboBox1");
+  HWND list = Control(ControlRole::ModelList);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   for (const std::string& name : names) {
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToUtf16(name).c_str()));
@@ -47,17 +47,17 @@ void MainWindow::AddModels(const std::vector<std::string>& names) {
 
 // CB_SETCURSEL sends no notification, so a selection made here never comes
 // back as the user's pick.
-void MainWindow::SelectModel(int index) { SendMessageW(Control(L"ComboBox1"), CB_SETCURSEL, index, 0); }
+void MainWindow::SelectModel(int index) { SendMessageW(Control(ControlRole::ModelList), CB_SETCURSEL, index, 0); }
 
 int MainWindow::SelectedModel() const {
-  const LRESULT selected = SendMessageW(Control(L"ComboBox1"), CB_GETCURSEL, 0, 0);
+  const LRESULT selected = SendMessageW(Control(ControlRole::ModelList), CB_GETCURSEL, 0, 0);
   return selected == CB_ERR ? -1 : static_cast<int>(selected);
 }
 
-void MainWindow::ClearReportArea() { SetWindowTextW(Control(L"Memo1"), L""); }
+void MainWindow::ClearReportArea() { SetWindowTextW(Control(ControlRole::ReportArea), L""); }
 
 void MainWindow::AppendReportLines(std::string_view lines) {
-  HWND memo = Control(L"Memo1");
+  HWND memo = Control(ControlRole::ReportArea);
   std::wstring text = WithSystemLineBreaks(lines);
   const int length = GetWindowTextLengthW(memo);
   if (length > 0) text.insert(0, L"\r\n");
@@ -66,7 +66,7 @@ void MainWindow::AppendReportLines(std::string_view lines) {
 }
 
 void MainWindow::FocusReportArea() {
-  focus_ = Control(L"Memo1");
+  focus_ = Control(ControlRole::ReportArea);
   if (IsWindowVisible(window_)) SetFocus(focus_);
 }
 

@@ -4,61 +4,11 @@
 #include <QImage>
 #include <QTest>
 
+#include "support/window_layout_golden.h"
 #include "ui/application_texts.h"
 #include "window_fixture.h"
 
 namespace {
-
-struct ControlCase {
-  const char* name;
-  const char* parent;
-  QRect geometry;
-  const char* text;  // caption, label text or design-time box text; nullptr: none to check
-};
-
-// Positions within the parent's area, sizes in pixels.
-const ControlCase kControls[] = {
-    {"Memo1", "Form203", {543, 17, 482, 504}, ""},
-    {"Button1", "Form203", {944, 530, 81, 27}, "计算"},
-    {"Panel1", "Form203", {9, 15, 527, 175}, nullptr},
-    {"Image1", "Panel1", {0, 0, 526, 172}, nullptr},
-    {"GroupBox1", "Form203", {9, 254, 259, 235}, "截面参数"},
-    {"GroupBox2", "Form203", {276, 198, 259, 182}, "荷载与材料"},
-    {"GroupBox3", "Form203", {276, 388, 259, 101}, "压型钢板数据库"},
-    {"Panel2", "Form203", {8, 200, 187, 50}, nullptr},
-    {"Image2", "Panel2", {2, 2, 183, 46}, nullptr},
-    {"Edit1", "GroupBox1", {164, 17, 87, 22}, "56"},
-    {"Edit2", "GroupBox1", {164, 43, 87, 22}, "15"},
-    {"Edit3", "GroupBox1", {164, 69, 87, 22}, "58"},
-    {"Edit4", "GroupBox1", {164, 95, 87, 22}, "75"},
-    {"Edit5", "GroupBox1", {164, 121, 87, 22}, "80"},
-    {"Edit6", "GroupBox1", {164, 146, 87, 22}, "1.2"},
-    {"Edit7", "GroupBox1", {164, 172, 87, 22}, "2.4"},
-    {"Edit14", "GroupBox1", {164, 198, 87, 22}, "0"},
-    {"Edit8", "GroupBox2", {164, 17, 87, 22}, "1.5"},
-    {"Edit9", "GroupBox2", {164, 43, 87, 22}, "1.5"},
-    {"Edit10", "GroupBox2", {164, 69, 87, 22}, "2.5"},
-    {"Edit11", "GroupBox2", {164, 95, 87, 22}, "215"},
-    {"Edit12", "GroupBox2", {164, 121, 87, 22}, "11.9"},
-    {"Edit13", "GroupBox2", {164, 146, 87, 22}, "28000"},
-    {"Label1", "GroupBox1", {34, 26, 109, 14}, "压型钢板宽度B1(mm)"},
-    {"Label2", "GroupBox1", {34, 52, 109, 14}, "压型钢板宽度B2(mm)"},
-    {"Label3", "GroupBox1", {34, 78, 109, 14}, "压型钢板宽度B3(mm)"},
-    {"Label4", "GroupBox1", {34, 103, 108, 14}, "压型钢板高度hs(mm)"},
-    {"Label5", "GroupBox1", {34, 129, 108, 14}, "混凝土板厚度hc(mm)"},
-    {"Label6", "GroupBox1", {34, 155, 109, 14}, "压型钢板厚度TK(mm)"},
-    {"Label7", "GroupBox1", {86, 181, 64, 14}, "楼板跨度(m)"},
-    {"Label14", "GroupBox1", {17, 207, 133, 14}, "每米压板惯性矩Is(cm4/m)"},
-    {"Label8", "GroupBox2", {43, 26, 105, 14}, "附加恒载SDL(kN/m2)"},
-    {"Label9", "GroupBox2", {17, 52, 126, 14}, "施工活荷载CONS(kN/m2)"},
-    {"Label10", "GroupBox2", {34, 78, 107, 14}, "使用活载LIVE(kN/m2)"},
-    {"Label11", "GroupBox2", {34, 103, 110, 14}, "钢板屈服强度fa(MPa)"},
-    {"Label12", "GroupBox2", {26, 129, 122, 14}, "混凝土抗压强度fc(MPa)"},
-    {"Label13", "GroupBox2", {26, 155, 124, 14}, "混凝土弹性模量Ec(MPa)"},
-    {"Label16", "GroupBox3", {26, 34, 24, 14}, "型号"},
-    {"ComboBox1", "GroupBox3", {64, 32, 185, 22}, nullptr},
-    {"Button2", "GroupBox3", {168, 64, 75, 25}, "载入表格"},
-};
 
 QString TextOf(const QWidget* w) {
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
@@ -73,16 +23,14 @@ TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
   ExpectErrorBoxes(2);  // no catalogue: every box keeps its design-time text
   auto& f = Start();
   EXPECT_EQ(f.findChildren<QWidget*>(QString(), Qt::FindChildrenRecursively).size() >= 40, true);
-  for (const ControlCase& c : kControls) {
+  for (const test_support::DesignedControl& c : test_support::kDesignedControls) {
     SCOPED_TRACE(c.name);
     auto* w = f.findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->parentWidget(), nullptr);
-    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(c.parent));
-    EXPECT_EQ(w->geometry(), c.geometry);
-    if (c.text != nullptr) {
-      EXPECT_EQ(TextOf(w), QString::fromUtf8(c.text));
-    }
+    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(*c.parent ? c.parent : "Form203"));
+    EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
+    EXPECT_EQ(TextOf(w), QString::fromUtf8(c.text));
     EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(w->font().pixelSize(), 11);
   }

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QUrl>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "slab_calc/input_labels.h"
@@ -26,18 +27,11 @@ namespace {
 
 QRect ToQRect(Rect r) { return {r.left, r.top, r.width, r.height}; }
 
-template <class T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+QString Latin1(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
-QFrame* LoweredPanel(QWidget* parent, const char* name, Rect geometry, int bevels) {
-  auto* panel = Named(new QFrame(parent), name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(bevels);
-  panel->setGeometry(ToQRect(geometry));
-  return panel;
+void Place(QWidget* widget, std::string_view object_name, Rect geometry) {
+  widget->setObjectName(Latin1(object_name));
+  widget->setGeometry(ToQRect(geometry));
 }
 
 // List rows of a fixed 16 pixels, as the drop-down list draws them.
@@ -69,7 +63,7 @@ SlabWindow::SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSepara
                           Qt::WindowCloseButtonHint),
       form_(*this, catalogue, separator) {
   // The name the window is known by, kept as its object name.
-  setObjectName(QStringLiteral("Form203"));
+  setObjectName(Latin1(kWindowName));
   setWindowTitle(WindowCaption());
   QFont font(Utf8(kFontFamily));
   font.setPixelSize(kFontPixelHeight);
@@ -84,51 +78,62 @@ SlabWindow::SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSepara
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
-  documents_ = new ReportAreaDocuments(this, Memo1, *this, catalogue, form_);
+  documents_ = new ReportAreaDocuments(this, report_area_, *this, catalogue, form_);
   form_.Created();
 }
 
+template <class Widget>
+Widget* SlabWindow::Make(ControlRole role) {
+  const ControlLayout& layout = LayoutOf(role);
+  auto* widget = new Widget(layout.parent ? controls_[static_cast<std::size_t>(*layout.parent)] : this);
+  Place(widget, layout.object_name, layout.rect);
+  if constexpr (std::is_base_of_v<QGroupBox, Widget>) {
+    widget->setTitle(Utf8(layout.text));
+  } else if constexpr (requires { widget->setText(QString()); }) {
+    widget->setText(Utf8(layout.text));
+  }
+  controls_[static_cast<std::size_t>(role)] = widget;
+  return widget;
+}
+
+QFrame* SlabWindow::MakeLoweredPanel(ControlRole role) {
+  auto* panel = Make<QFrame>(role);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(LayoutOf(role).bevels);
+  return panel;
+}
+
 void SlabWindow::CreateControls() {
-  Memo1 = Named(new QPlainTextEdit(this), "Memo1");
-  Memo1->setGeometry(ToQRect(kReportArea));
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setTabChangesFocus(true);
+  report_area_ = Make<QPlainTextEdit>(ControlRole::ReportArea);
+  report_area_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  report_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  report_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  report_area_->setTabChangesFocus(true);
 
-  Button1 = Named(new QPushButton(Utf8(kCalculateText), this), "Button1");
-  Button1->setGeometry(ToQRect(kCalculateButton));
-  Button1->setAutoDefault(false);
+  calculate_button_ = Make<QPushButton>(ControlRole::CalculateButton);
+  calculate_button_->setAutoDefault(false);
 
-  Panel1 = LoweredPanel(this, "Panel1", kSectionPanel, 1);
-  Image1 = Named(new QLabel(Panel1), "Image1");
-  Image1->setGeometry(ToQRect(kSectionPicture));
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/section.jpg"))));
+  MakeLoweredPanel(ControlRole::SectionPanel);
+  auto* section = Make<QLabel>(ControlRole::SectionPicture);
+  section->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  section->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/section.jpg"))));
 
   CreateInputBoxes();
   CreateCatalogueControls();
 
-  Panel2 = LoweredPanel(this, "Panel2", kBannerPanel, 2);
-  Image2 = Named(new ClickableImage(Panel2), "Image2");
-  Image2->setGeometry(ToQRect(kBannerPicture));
-  Image2->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/banner.jpg"))));
+  MakeLoweredPanel(ControlRole::BannerPanel);
+  banner_ = Make<ClickableImage>(ControlRole::BannerPicture);
+  banner_->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/banner.jpg"))));
 }
 
 void SlabWindow::CreateInputBoxes() {
-  GroupBox1 = Named(new QGroupBox(Utf8(kSectionGroupText), this), "GroupBox1");
-  GroupBox1->setGeometry(ToQRect(kSectionGroup));
-  GroupBox2 = Named(new QGroupBox(Utf8(kLoadGroupText), this), "GroupBox2");
-  GroupBox2->setGeometry(ToQRect(kLoadGroup));
+  Make<QGroupBox>(ControlRole::SectionGroup);
+  Make<QGroupBox>(ControlRole::LoadGroup);
   for (const InputBoxLayout& box : kInputBoxes) {
-    QGroupBox* group = box.group == 1 ? GroupBox1 : GroupBox2;
-    const QString number = QString::number(slab::Index(box.input) + 1);
-    auto* label = new QLabel(Utf8(slab::LabelText(box.input)), group);
-    label->setObjectName(QStringLiteral("Label") + number);
-    label->setGeometry(ToQRect(box.label));
+    QWidget* group = controls_[static_cast<std::size_t>(box.group)];
+    Place(new QLabel(Utf8(slab::LabelText(box.input)), group), InputLabelName(box.input), box.label);
     auto* edit = new QLineEdit(QString::fromStdString(slab::kDesignTimeTexts[slab::Index(box.input)]), group);
-    edit->setObjectName(QStringLiteral("Edit") + number);
-    edit->setGeometry(ToQRect(box.edit));
+    Place(edit, InputBoxName(box.input), box.edit);
     // Qt cuts a text at 32767 characters by default; a box takes any length.
     edit->setMaxLength(std::numeric_limits<int>::max());
     boxes_[slab::Index(box.input)] = edit;
@@ -136,40 +141,36 @@ void SlabWindow::CreateInputBoxes() {
 }
 
 void SlabWindow::CreateCatalogueControls() {
-  GroupBox3 = Named(new QGroupBox(Utf8(kCatalogueGroupText), this), "GroupBox3");
-  GroupBox3->setGeometry(ToQRect(kCatalogueGroup));
-  Label16 = Named(new QLabel(Utf8(kModelLabelText), GroupBox3), "Label16");
-  Label16->setGeometry(ToQRect(kModelLabel));
-  ComboBox1 = Named(new QComboBox(GroupBox3), "ComboBox1");
-  ComboBox1->setGeometry(ToQRect(kModelList));
-  ComboBox1->setEditable(false);
-  ComboBox1->setMaxVisibleItems(kModelListVisibleItems);
+  Make<QGroupBox>(ControlRole::CatalogueGroup);
+  Make<QLabel>(ControlRole::ModelLabel);
+  model_list_ = Make<QComboBox>(ControlRole::ModelList);
+  model_list_->setEditable(false);
+  model_list_->setMaxVisibleItems(kModelListVisibleItems);
   auto* list_style = new DropDownListStyle;
-  list_style->setParent(ComboBox1);
-  ComboBox1->setStyle(list_style);
-  ComboBox1->setItemDelegate(new FixedHeightRows(ComboBox1));
-  Button2 = Named(new QPushButton(Utf8(kLoadText), GroupBox3), "Button2");
-  Button2->setGeometry(ToQRect(kLoadButton));
-  Button2->setAutoDefault(false);
+  list_style->setParent(model_list_);
+  model_list_->setStyle(list_style);
+  model_list_->setItemDelegate(new FixedHeightRows(model_list_));
+  load_button_ = Make<QPushButton>(ControlRole::LoadButton);
+  load_button_->setAutoDefault(false);
 }
 
 void SlabWindow::SetTabOrder() {
   // Panels, group boxes, labels and pictures take no focus by default; the
   // layout lists the boxes in tab order.
-  std::vector<QWidget*> order = {Memo1, Button1};
+  std::vector<QWidget*> order = {report_area_, calculate_button_};
   for (const InputBoxLayout& box : kInputBoxes) order.push_back(Box(box.input));
-  order.push_back(ComboBox1);
-  order.push_back(Button2);
+  order.push_back(model_list_);
+  order.push_back(load_button_);
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void SlabWindow::ConnectHandlers() {
-  connect(Button1, &QPushButton::clicked, this, [this] { form_.Calculate(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { form_.LoadCatalogue(); });
+  connect(calculate_button_, &QPushButton::clicked, this, [this] { form_.Calculate(); });
+  connect(load_button_, &QPushButton::clicked, this, [this] { form_.LoadCatalogue(); });
   // activated comes from the user only; a selection made by the program
   // raises no change.
-  connect(ComboBox1, &QComboBox::activated, this, [this] { form_.ApplyPickedModel(); });
-  connect(Image2, &ClickableImage::clicked, this, [this] { form_.OpenMakerPage(); });
+  connect(model_list_, &QComboBox::activated, this, [this] { form_.ApplyPickedModel(); });
+  connect(banner_, &ClickableImage::clicked, this, [this] { form_.OpenMakerPage(); });
 }
 
 void SlabWindow::showEvent(QShowEvent* event) {
@@ -186,28 +187,28 @@ std::string SlabWindow::BoxText(slab::Input box) const { return Box(box)->text()
 
 void SlabWindow::SetBoxText(slab::Input box, std::string_view text) { Box(box)->setText(Utf8(text)); }
 
-void SlabWindow::ClearModelList() { ComboBox1->clear(); }
+void SlabWindow::ClearModelList() { model_list_->clear(); }
 
 void SlabWindow::AddModels(const std::vector<std::string>& names) {
   QStringList items;
   items.reserve(static_cast<qsizetype>(names.size()));
   for (const std::string& name : names) items.append(QString::fromStdString(name));
-  ComboBox1->addItems(items);
+  model_list_->addItems(items);
 }
 
-void SlabWindow::SelectModel(int index) { ComboBox1->setCurrentIndex(index); }
+void SlabWindow::SelectModel(int index) { model_list_->setCurrentIndex(index); }
 
-int SlabWindow::SelectedModel() const { return ComboBox1->currentIndex(); }
+int SlabWindow::SelectedModel() const { return model_list_->currentIndex(); }
 
-void SlabWindow::ClearReportArea() { Memo1->clear(); }
+void SlabWindow::ClearReportArea() { report_area_->clear(); }
 
 void SlabWindow::AppendReportLines(std::string_view lines) {
   // appendPlainText starts a new row after the existing text, or fills the
   // first row of an empty box.
-  Memo1->appendPlainText(Utf8(lines));
+  report_area_->appendPlainText(Utf8(lines));
 }
 
-void SlabWindow::FocusReportArea() { Memo1->setFocus(); }
+void SlabWindow::FocusReportArea() { report_area_->setFocus(); }
 
 void SlabWindow::ShowErrorBox(std::string_view caption, std::string_view text) { ShowError(Utf8(caption), Utf8(text)); }
 

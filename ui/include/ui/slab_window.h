@@ -12,6 +12,7 @@
 #include "deck_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
+#include "slab_form/form_layout.h"
 #include "slab_form/form_view.h"
 #include "slab_form/slab_form.h"
 #include "ui/report_area_documents.h"
@@ -23,8 +24,8 @@ namespace slabui {
 // deck-model list with its Load button, the section picture, the maker's
 // banner, the report area and the Calculate button. The window and its
 // controls keep the names users and scripts know (Form203, Edit1, ComboBox1,
-// Memo1 ...) as their object names; the members below keep them too, so the
-// code reads as the window is known. Tests find controls by object name.
+// Memo1 ...) as their object names, by which tests find them; the code names
+// them by role.
 // What the window does is slabform::SlabForm's; this class only places the
 // controls, shows what it is told and passes events on.
 class SlabWindow final : public QWidget, private slabform::FormView {
@@ -45,6 +46,10 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   void CreateControls();
   void CreateInputBoxes();
   void CreateCatalogueControls();
+  // A control that stands once, named and placed in its frame as laid out.
+  template <class Widget>
+  Widget* Make(slabform::ControlRole role);
+  QFrame* MakeLoweredPanel(slabform::ControlRole role);
   void SetTabOrder();
   void ConnectHandlers();
   QLineEdit* Box(slab::Input input) const { return boxes_[slab::Index(input)]; }
@@ -62,20 +67,14 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   void ShowErrorBox(std::string_view caption, std::string_view text) override;
   void OpenMakerPage() override;
 
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
-  QFrame* Panel1;
-  QLabel* Image1;
-  QGroupBox* GroupBox1;
-  QGroupBox* GroupBox2;
-  QGroupBox* GroupBox3;
-  QLabel* Label16;
-  QComboBox* ComboBox1;
-  QPushButton* Button2;
-  QFrame* Panel2;
-  ClickableImage* Image2;
-
-  std::array<QLineEdit*, slab::kInputCount> boxes_{};  // Edit1 ... Edit14
+  QPlainTextEdit* report_area_ = nullptr;
+  QPushButton* calculate_button_ = nullptr;
+  QComboBox* model_list_ = nullptr;
+  QPushButton* load_button_ = nullptr;
+  ClickableImage* banner_ = nullptr;
+  // Every control that stands once, by role: the frames hold the others.
+  std::array<QWidget*, slabform::kControls.size()> controls_{};
+  std::array<QLineEdit*, slab::kInputCount> boxes_{};
   slabform::SlabForm form_;
   ReportAreaDocuments* documents_ = nullptr;
 };
