@@ -142,6 +142,24 @@ TEST_F(DocumentCommandsTest, InputsComeBackAsTypedWithTheirModel) {
   EXPECT_EQ(view_.report, "");  // the load emptied it; opening wrote nothing
 }
 
+// A file of inputs means in the window what it means to `slabcalc batch`: a
+// missing column or a blank cell keeps the design-time or the model's text,
+// whatever the box held before.
+TEST_F(DocumentCommandsTest, BlankCellsKeepTheDefaultOrTheModelsText) {
+  dir_.Write("part.csv", "model,L,hc,TK\nYX51-250-750,3,,\"\"\n");
+  view_.boxes[slab::Index(Input::hc)] = "120";
+  view_.boxes[slab::Index(Input::LIVE)] = "9";
+  dialogs_.path_answer = Path("part.csv");
+  Commands().OpenInputs(dialogs_);
+  slab::BoxTexts expected = slab::kDesignTimeTexts;
+  for (const auto& [input, text] : {std::pair{Input::B1, "40.5"}, {Input::B2, "27"}, {Input::B3, "135"},
+                                    {Input::hs, "51"}, {Input::Is, "39.45"}, {Input::L, "3"}, {Input::TK, ""}}) {
+    expected[slab::Index(input)] = text;
+  }
+  EXPECT_EQ(view_.boxes, expected);
+  EXPECT_EQ(view_.selected, 1);
+}
+
 // A cell may hold a NUL byte (quoted, as the CSV writer writes one); the box
 // then holds it, and the error box quotes the whole text, as `slabcalc batch`
 // does, not the part before the NUL.
