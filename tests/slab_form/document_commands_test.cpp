@@ -165,9 +165,9 @@ TEST_F(DocumentCommandsTest, BlankCellsKeepTheDefaultOrTheModelsText) {
 // does, not the part before the NUL.
 TEST_F(DocumentCommandsTest, AnOpenedBoxHoldingANulIsQuotedWhole) {
   using namespace std::string_literals;
-  dir_.Write("nul.csv", "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is\n"
+  dir_.Write("cell_with_nul.csv", "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is\n"
                         "a,,56,15,58,75,\"1.\0x5\",1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n"s);
-  dialogs_.path_answer = Path("nul.csv");
+  dialogs_.path_answer = Path("cell_with_nul.csv");
   Commands().OpenInputs(dialogs_);
   ASSERT_EQ(view_.boxes[slab::Index(Input::hc)], "1.\0x5"s);
   view_.ExpectErrorBoxes(2);
