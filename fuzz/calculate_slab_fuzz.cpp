@@ -169,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     results = slab::CalculateSlab(texts, report, sep);
   } catch (const slab::SlabError& e) {
-    error = e.what();
+    error = e.message();
   }
   const std::vector<std::string>& lines = report.lines();
 
@@ -180,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const bool not_a_number = !error->empty() && (*error)[0] == '\'';
   if (not_a_number) {
-    FUZZ_CHECK(first_bad && *error == fuzz::AsShown(slab::NotANumberMessage(texts[slab::Index(*first_bad)])),
+    FUZZ_CHECK(first_bad && *error == slab::NotANumberMessage(texts[slab::Index(*first_bad)]),
                "message " + fuzz::Quoted(*error) + " for " + input);
   } else {
     FUZZ_CHECK(*error == slab::kDivisionByZero || *error == slab::kInvalidOperation || *error == slab::kOverflow,

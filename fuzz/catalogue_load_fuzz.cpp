@@ -79,7 +79,7 @@ ExpectedLine ReadLine(std::string_view line, const DeckModel& before, const slab
     try {
       *numbers[k] = slab::TextToDouble(text, sep);
     } catch (const slab::SlabError& error) {
-      const bool overflow = error.what() == std::string(slab::kOverflow);
+      const bool overflow = error.message() == slab::kOverflow;
       e.error = overflow ? std::string(slab::kOverflow) : slab::NotANumberMessage(ShownName(text));
       return e;
     }
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     catalogue.LoadSectionText(bytes, view, sep);
   } catch (const slab::SlabError& e) {
-    error = e.what();
+    error = e.message();
   }
   FUZZ_CHECK(error == expected_error, "error " + fuzz::Quoted(error.value_or("(none)")) + ", expected " +
                                           fuzz::Quoted(expected_error.value_or("(none)")));

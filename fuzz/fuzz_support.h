@@ -47,10 +47,6 @@ inline std::string Quoted(std::string_view bytes) {
   return out + "\"";
 }
 
-// A message as the error box gets it: what() is a C string, so a text with
-// a NUL byte is quoted up to that byte, as a C-string message box would.
-inline std::string AsShown(const std::string& message) { return message.substr(0, message.find('\0')); }
-
 // The regional symbols the inputs are read with: the point, the comma that
 // many locales use, and a symbol of two UTF-8 bytes (U+066B) that a partial
 // match could split.

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     extended = slab::TextToExtended(text, separator);
   } catch (const slab::SlabError& e) {
     accepted = false;
-    FUZZ_CHECK(e.what() == fuzz::AsShown(slab::NotANumberMessage(text)), "message " + fuzz::Quoted(e.what()));
+    FUZZ_CHECK(e.message() == slab::NotANumberMessage(text), "message " + fuzz::Quoted(e.message()));
   }
   FUZZ_CHECK(accepted == grammatical, "text " + fuzz::Quoted(text));
   if (!accepted) return 0;
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(stored), "text " + fuzz::Quoted(text));
     FUZZ_CHECK(std::memcmp(&stored, &as_double, sizeof stored) == 0, "text " + fuzz::Quoted(text));
   } catch (const slab::SlabError& e) {
-    FUZZ_CHECK(e.what() == std::string(slab::kOverflow), "message " + fuzz::Quoted(e.what()));
+    FUZZ_CHECK(e.message() == slab::kOverflow, "message " + fuzz::Quoted(e.message()));
     FUZZ_CHECK(std::isinf(as_double), "overflow for " + fuzz::Quoted(text));
   }
   return 0;

@@ -35,7 +35,7 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
 
 void ShowErrorBox(std::wstring_view caption, std::wstring_view text) { CurrentBox()(caption, text); }
 
-void ShowEscapedError(const char* message) {
+void ShowEscapedError(std::string_view message) {
   ShowErrorBox(Utf8ToUtf16(slabform::kApplicationTitle), Utf8ToUtf16(slab::ErrorBoxText(message)));
 }
 

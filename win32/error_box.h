@@ -19,7 +19,7 @@ void ShowErrorBox(std::wstring_view caption, std::wstring_view text);
 
 // Shows what escaped a message's handling (a failure outside the window's
 // behaviour, which reports its own errors) in the error box.
-void ShowEscapedError(const char* message);
+void ShowEscapedError(std::string_view message);
 
 // Runs one message's handling so that nothing it throws unwinds through the
 // system's code that called the window procedure: the error is shown in the
@@ -29,7 +29,7 @@ void RunGuarded(Handling&& handling) noexcept {
   try {
     // By reference: wrapping it allocates nothing, so the handling runs even
     // when memory is short.
-    if (const auto failure = slabform::HandlerFailure(std::ref(handling))) ShowEscapedError(failure->c_str());
+    if (const auto failure = slabform::HandlerFailure(std::ref(handling))) ShowEscapedError(*failure);
   } catch (...) {
     // Not even the box could be shown, or what was thrown was no standard
     // exception; the message stays unanswered.

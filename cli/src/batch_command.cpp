@@ -4,7 +4,6 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "cli/batch_rows.h"
 #include "catalogue_models.h"
 #include "slab_csv/csv_reader.h"
 #include "slab_csv/csv_writer.h"
@@ -13,12 +12,14 @@
 #include "deck_catalogue/replace_file.h"
 #include "slab_calc/slab_error.h"
 #include "slab_design/batch_row.h"
+#include "slab_design/input_rows.h"
 #include "slab_design/key_figures.h"
 #include "slab_design/verdicts.h"
 
 namespace slabcli {
 namespace {
 
+using slabdesign::BatchRow;
 using slabdesign::Check;
 using slabdesign::SlabOutcome;
 
@@ -142,9 +143,9 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
   }
   std::vector<BatchRow> rows;
   try {
-    rows = ReadBatchRows(text);
+    rows = slabdesign::ReadInputRows(text);
   } catch (const CsvError& e) {
-    err << "slabcalc: " << options.file << ", " << e.what() << '\n';
+    err << "slabcalc: " << options.file << ", " << e.message() << '\n';
     return 1;
   }
   std::vector<CatalogueModel> models;

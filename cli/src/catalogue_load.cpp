@@ -9,7 +9,7 @@ std::optional<std::string> LoadCatalogue(FreshCatalogue& fresh, const std::strin
   try {
     fresh.catalogue.LoadSections(fresh.view, separator, file);
   } catch (const slab::SlabError& e) {
-    return std::string(e.what());
+    return e.message();
   }
   return std::nullopt;
 }

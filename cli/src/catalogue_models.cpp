@@ -16,10 +16,9 @@ std::vector<CatalogueModel> ListedModels(const deck::DeckCatalogue& catalogue, c
 }
 
 const CatalogueModel* FindModel(const std::vector<CatalogueModel>& models, std::string_view name) {
-  for (const CatalogueModel& m : models) {
-    if (m.name == name || m.display == name) return &m;
-  }
-  return nullptr;
+  const auto names = [name](const CatalogueModel& m) { return deck::NamesModel(name, m.name, m.display); };
+  const auto found = std::find_if(models.begin(), models.end(), names);
+  return found != models.end() ? &*found : nullptr;
 }
 
 void ApplyModel(const CatalogueModel& model, slab::BoxTexts& texts, const std::vector<slab::Input>& keep) {

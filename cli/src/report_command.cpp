@@ -32,7 +32,7 @@ int RunReport(const SlabOptions& options, std::ostream& out, std::ostream& err) 
     slab::CalculateSlab(options.texts, report, sep);
   } catch (const slab::SlabError& e) {
     out.flush();
-    err << slab::ErrorBoxText(e.what()) << '\n';
+    err << slab::ErrorBoxText(e.message()) << '\n';
     return 1;
   }
   return 0;

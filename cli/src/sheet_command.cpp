@@ -73,7 +73,7 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
       return 1;
     }
   } catch (const slab::SlabError& e) {
-    err << slab::ErrorBoxText(e.what()) << '\n';
+    err << slab::ErrorBoxText(e.message()) << '\n';
     return 1;
   }
   return 0;

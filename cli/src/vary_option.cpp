@@ -51,7 +51,7 @@ VaryOption ParseVaryOption(std::string_view text, const slab::DecimalSeparator& 
     try {
       slab::TextToDouble(value, sep);
     } catch (const slab::SlabError& e) {
-      throw std::invalid_argument("--vary: " + slab::ErrorBoxText(e.what()));
+      throw std::invalid_argument("--vary: " + slab::ErrorBoxText(e.message()));
     }
   }
   return vary;

@@ -20,7 +20,7 @@ DeckTexts ModelBoxTexts(const DeckCatalogue& catalogue, int entry, const slab::D
 int FindListedModel(const DeckCatalogue& catalogue, std::string_view name) {
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
     const std::string_view stored = catalogue.ModelName(static_cast<std::size_t>(e) + 1);
-    if (stored == name || DisplayName(stored) == name) return e;
+    if (NamesModel(name, stored, DisplayName(stored))) return e;
   }
   return -1;
 }

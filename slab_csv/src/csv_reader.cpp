@@ -23,7 +23,10 @@ struct Collector {
 void OnField(void* data, std::size_t length, void* collector) {
   auto& c = *static_cast<Collector*>(collector);
   c.StartRecordHere();
+  // With CSV_EMPTY_IS_NULL the parser passes no data for an unquoted empty
+  // field only.
   c.current.fields.emplace_back(data != nullptr ? static_cast<const char*>(data) : "", length);
+  c.current.given.push_back(data != nullptr);
 }
 
 void OnRecordEnd(int, void* collector) {
@@ -70,7 +73,8 @@ std::vector<CsvRecord> ReadCsvTable(std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
 
   csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0) throw std::bad_alloc();
+  constexpr unsigned char kOptions = CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL | CSV_EMPTY_IS_NULL;
+  if (csv_init(&parser, kOptions) != 0) throw std::bad_alloc();
   const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
   Collector c;
   for (std::size_t pos = 0; pos < text.size(); ++c.line) {

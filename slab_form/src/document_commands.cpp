@@ -1,7 +1,5 @@
 #include "slab_form/document_commands.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "calc_sheet/html_sheet.h"
@@ -10,6 +8,7 @@
 #include "calc_sheet/file_replace.h"
 #include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
+#include "slab_calc/ascii_lower.h"
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "slab_form/handler_failure.h"
@@ -17,14 +16,8 @@
 namespace slabform {
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string l(s);
-  std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return l;
-}
-
 bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && Lower(s.substr(s.size() - tail.size())) == tail;
+  return s.size() >= tail.size() && slab::AsciiLower(s.substr(s.size() - tail.size())) == tail;
 }
 
 std::string_view Extension(SheetType type) { return type == SheetType::Pdf ? ".pdf" : ".html"; }
@@ -109,9 +102,17 @@ void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
     const auto path = dialogs.ChooseInputsFileToOpen();
     if (!path) return;
     // Read and checked whole before anything in the window changes.
-    const sheet::SavedInputs saved = sheet::OpenInputs(*path);
-    for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), saved.texts[i]);
-    const int entry = saved.model.empty() ? -1 : deck::FindListedModel(catalogue_, saved.model);
+    const slabdesign::BatchRow row = sheet::OpenInputs(*path);
+    const int entry = row.model.empty() ? -1 : deck::FindListedModel(catalogue_, row.model);
+    // As `slabcalc batch` fills the boxes: the design-time texts, the model's
+    // deck texts, then what the row gives.
+    slab::BoxTexts texts = slab::kDesignTimeTexts;
+    if (entry >= 0) {
+      deck::ApplyDeckTexts(deck::ModelBoxTexts(catalogue_, entry, form_.separator()), texts,
+                           [](slab::Input) { return false; });
+    }
+    texts = slabdesign::RowTexts(row, std::move(texts));
+    for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), texts[i]);
     if (entry >= 0) view_.SelectModel(entry);
   });
 }

@@ -3,11 +3,15 @@
 #include <exception>
 #include <new>
 
+#include "slab_calc/slab_error.h"
+
 namespace slabform {
 
 std::optional<std::string> HandlerFailure(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const slab::SlabError& e) {
+    return e.message();
   } catch (const std::bad_alloc&) {
     return "Out of memory";
   } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "calc_sheet/saved_inputs.h"
 #include "sheet_files.h"
 #include "slab_calc/slab_error.h"
+#include "slab_design/input_rows.h"
 
 namespace {
 
@@ -23,22 +24,46 @@ SavedInputs Awkward() {
   return s;
 }
 
+// What the row gives, each box it leaves alone holding "(kept)".
+SavedInputs Given(const slabdesign::BatchRow& row) {
+  slab::BoxTexts kept;
+  kept.fill("(kept)");
+  return {slabdesign::RowTexts(row, kept), row.model};
+}
+
 TEST(SavedInputsTest, RoundTripKeepsTextsAsTyped) {
   const std::string path = TempPath("slab one.csv");
   sheet::SaveInputs(path, Awkward());
-  EXPECT_EQ(sheet::OpenInputs(path), Awkward());
+  EXPECT_EQ(Given(sheet::OpenInputs(path)), Awkward());
   const std::string text = slab::testing::ReadFile(path);
   EXPECT_EQ(text.substr(0, text.find('\n')), "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is");
   EXPECT_EQ(text.substr(text.find('\n') + 1),
-            "slab one,\"YX75-200-600, \"\"B\"\"\",\" 56 \",15,58,75,,1.2,\"2,4\",1.5,1.5,2.5,215,11.9,28000,1e2\n");
+            "slab one,\"YX75-200-600, \"\"B\"\"\",\" 56 \",15,58,75,\"\",1.2,\"2,4\",1.5,1.5,2.5,215,11.9,28000,1e2\n");
 }
 
-TEST(SavedInputsTest, ReadsAnyColumnOrderAndLetterCase) {
-  const SavedInputs s = sheet::ReadSavedInputs(
-      "IS,Ec,fc,fa,LIVE,CONS,SDL,L,TK,hc,hs,B3,B2,B1,MODEL\n100,28000,11.9,215,2.5,1.5,1.5,2.4,1.2,80,75,58,15,56,\n",
-      "f.csv");
+// The file is a batch schedule: read as `slabcalc batch` reads it, the empty
+// box stops the calculation with the window's own message, not with the
+// design-time text in its place.
+TEST(SavedInputsTest, AnEmptyBoxStopsTheBatchAsItStopsTheWindow) {
+  SavedInputs s{slab::kDesignTimeTexts, ""};
+  s.texts[slab::Index(slab::Input::hc)] = "";
+  const std::vector<slabdesign::BatchRow> rows = slabdesign::ReadInputRows(sheet::SavedInputsCsv(s, "slab"));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(slabdesign::EvaluateBatchRow(rows[0], slab::kDesignTimeTexts, slab::DecimalSeparator()).error,
+            "'' is not a valid floating point value.");
+}
+
+// Columns in any order and letter case; a missing column and a blank cell
+// give nothing, a quoted empty cell an empty box.
+TEST(SavedInputsTest, ReadsColumnsAsTheBatchDoes) {
+  const SavedInputs s = Given(sheet::ReadSavedInputs(
+      "IS,Ec,fc,fa,LIVE,CONS,SDL,L,TK,hc,hs,B3,B1,MODEL\n100,28000,11.9,215,2.5,1.5,1.5,,1.2,\"\",75,58,56,\n",
+      "f.csv"));
   SavedInputs expected{slab::kDesignTimeTexts, ""};
-  expected.texts[13] = "100";
+  expected.texts[slab::Index(slab::Input::Is)] = "100";
+  expected.texts[slab::Index(slab::Input::hc)] = "";
+  expected.texts[slab::Index(slab::Input::B2)] = "(kept)";
+  expected.texts[slab::Index(slab::Input::L)] = "(kept)";
   EXPECT_EQ(s, expected);
 }
 
@@ -58,7 +83,7 @@ TEST_P(SavedInputsRefusedTest, SaysWhy) {
     sheet::ReadSavedInputs(b.text, "x.csv");
     FAIL() << "read";
   } catch (const slab::SlabError& e) {
-    EXPECT_EQ(std::string(e.what()), std::string("The file \"x.csv\" holds no slab inputs: ") + b.why);
+    EXPECT_EQ(e.message(), std::string("The file \"x.csv\" holds no slab inputs: ") + b.why);
   }
 }
 
@@ -68,12 +93,16 @@ const std::string kTwoRows = kHeader + kRow + kRow;
 const std::string kHeaderOnly = kHeader;
 const std::string kStrayQuote = kHeader + "a,\"x,56,15,58,75,80,1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n";
 const std::string kShortRow = kHeader + "a,,56\n";
+const std::string kColumnTwice =
+    kHeader.substr(0, kHeader.size() - 1) + ",hC\n" + kRow.substr(0, kRow.size() - 1) + ",90\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedInputsRefusedTest,
     ::testing::Values(BadFile{"Empty", "", "it is empty"},
-                      BadFile{"MissingColumn", "id,model,B1\na,,56\n", "the column \"B2\" is missing"},
-                      BadFile{"UnknownColumn", "id,model,B9\na,,56\n", "it has a column \"B9\", which is no input"},
+                      BadFile{"UnknownColumn", "id,model,B9\na,,56\n",
+                              "line 1: no column can be named \"B9\"; the columns are id, model, B1, B2, B3, hs, hc, "
+                              "TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
+                      BadFile{"ColumnTwice", kColumnTwice.c_str(), "line 1: the column \"hC\" is named twice"},
                       BadFile{"NoRow", kHeaderOnly.c_str(), "it holds 0 rows of inputs; it must hold one"},
                       BadFile{"TwoRows", kTwoRows.c_str(), "it holds 2 rows of inputs; it must hold one"},
                       BadFile{"Malformed", kStrayQuote.c_str(),

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_rows.h"
 #include "slab_csv/csv_reader.h"
 #include "slab_csv/csv_writer.h"
+#include "slab_design/input_rows.h"
 
 namespace cli_test {
 namespace {
@@ -89,8 +89,8 @@ TEST(CsvReaderTest, MalformedFileNamesTheLine) {
 }
 
 TEST(BatchRowsTest, HeaderNamesColumnsInAnyOrderAndCase) {
-  const std::vector<slabcli::BatchRow> rows =
-      slabcli::ReadBatchRows("live,Model,ID,is,L\n3,YX-1,first,100,2.4\n,,,,3\n");
+  const std::vector<slabdesign::BatchRow> rows =
+      slabdesign::ReadInputRows("live,Model,ID,is,L\n3,YX-1,first,100,2.4\n,,,,3\n");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].id, "first");
   EXPECT_EQ(rows[0].model, "YX-1");
@@ -104,6 +104,27 @@ TEST(BatchRowsTest, HeaderNamesColumnsInAnyOrderAndCase) {
   EXPECT_EQ(rows[1].inputs[slab::Index(slab::Input::L)], "3");
 }
 
+// A cell left blank, blanks alone included, gives nothing; quoted, the same
+// text is given as it stands, so "" is an empty box.
+TEST(BatchRowsTest, QuotedEmptyCellIsGivenABlankOneIsNot) {
+  const std::vector<slabdesign::BatchRow> rows = slabdesign::ReadInputRows("hc,L,LIVE,Is\n\"\",,  ,\"  \"\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::hc)], "");
+  EXPECT_FALSE(rows[0].inputs[slab::Index(slab::Input::L)]);
+  EXPECT_FALSE(rows[0].inputs[slab::Index(slab::Input::LIVE)]);
+  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::Is)], "  ");
+}
+
+TEST(CsvTest, GivenEmptyCellsAreQuotedAndReadBackGiven) {
+  const std::string line = slabcli::CsvLineOfCells({"", std::nullopt, " x", "y"});
+  EXPECT_EQ(line, "\"\",,\" x\",y\n");
+  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(line + ", \t ,\"\",a\n");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].fields, (std::vector<std::string>{"", "", " x", "y"}));
+  EXPECT_EQ(records[0].given, (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(records[1].given, (std::vector<bool>{false, false, true, true}));
+}
+
 TEST(BatchRowsTest, BadHeaderIsAnErrorOnItsLine) {
   const Malformed cases[] = {
       {"UnknownColumn", "\n\nid,span\n1,2\n", 3, "no column can be named \"span\""},
@@ -113,7 +134,7 @@ TEST(BatchRowsTest, BadHeaderIsAnErrorOnItsLine) {
   for (const Malformed& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      slabcli::ReadBatchRows(c.text);
+      slabdesign::ReadInputRows(c.text);
       ADD_FAILURE() << "read without an error";
     } catch (const CsvError& e) {
       EXPECT_EQ(e.line(), c.line);
@@ -155,7 +176,7 @@ TEST(CsvTest, EveryKindOfLineBreakCountsALine) {
   } catch (const CsvError& e) {
     EXPECT_EQ(e.line(), 3);
   }
-  const std::vector<slabcli::BatchRow> rows = slabcli::ReadBatchRows("L\r2.4\r3\r");
+  const std::vector<slabdesign::BatchRow> rows = slabdesign::ReadInputRows("L\r2.4\r3\r");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].id, "3");
 }

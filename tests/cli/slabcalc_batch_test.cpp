@@ -234,6 +234,27 @@ TEST(SlabcalcBatchTest, BatchFileMustBeARegularFile) {
 
 #endif
 
+// A blank cell keeps the default; quoted, an empty cell is an empty box, as
+// in the window and in `slabcalc report --hc=`.
+TEST(SlabcalcBatchTest, QuotedEmptyCellIsAnEmptyBox) {
+  deck_test::TempDir dir;
+  const std::string file =
+      dir.Write("empty_cells.csv", "id,hc,L,Is\nblank,,2.4,100\nblanks,  ,2.4,100\nquoted,\"\",2.4,100\n");
+  const Outcome o = RunSlabcalc({"batch", file});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto rows = ReadResults(o.out);
+  ASSERT_EQ(rows.size(), 3u);
+  const Outcome as_default =
+      RunSlabcalc({"batch", dir.Write("default.csv", "id,L,Is\nblank,2.4,100\nblanks,2.4,100\n")});
+  const auto defaults = ReadResults(as_default.out);
+  ASSERT_EQ(defaults.size(), 2u);
+  EXPECT_EQ(rows[0], defaults[0]);
+  EXPECT_EQ(rows[1], defaults[1]);
+  EXPECT_EQ(rows[0].at("error"), "");
+  EXPECT_EQ(rows[2].at("error"), "'' is not a valid floating point value.");
+  EXPECT_EQ(RunSlabcalc({"report", "--hc=", "--L=2.4"}).err, "'' is not a valid floating point value.\n");
+}
+
 TEST(SlabcalcBatchTest, MessageQuotesACellWithANulByteWhole) {
   deck_test::TempDir dir;
   const std::string file = dir.Write("cell_with_nul.csv", "id,L\na,1.\0x5\n"s);

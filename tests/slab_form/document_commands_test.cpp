@@ -142,6 +142,43 @@ TEST_F(DocumentCommandsTest, InputsComeBackAsTypedWithTheirModel) {
   EXPECT_EQ(view_.report, "");  // the load emptied it; opening wrote nothing
 }
 
+// A file of inputs means in the window what it means to `slabcalc batch`: a
+// missing column or a blank cell keeps the design-time or the model's text,
+// whatever the box held before.
+TEST_F(DocumentCommandsTest, BlankCellsKeepTheDefaultOrTheModelsText) {
+  dir_.Write("part.csv", "model,L,hc,TK\nYX51-250-750,3,,\"\"\n");
+  view_.boxes[slab::Index(Input::hc)] = "120";
+  view_.boxes[slab::Index(Input::LIVE)] = "9";
+  dialogs_.path_answer = Path("part.csv");
+  Commands().OpenInputs(dialogs_);
+  slab::BoxTexts expected = slab::kDesignTimeTexts;
+  for (const auto& [input, text] : {std::pair{Input::B1, "40.5"}, {Input::B2, "27"}, {Input::B3, "135"},
+                                    {Input::hs, "51"}, {Input::Is, "39.45"}, {Input::L, "3"}, {Input::TK, ""}}) {
+    expected[slab::Index(input)] = text;
+  }
+  EXPECT_EQ(view_.boxes, expected);
+  EXPECT_EQ(view_.selected, 1);
+}
+
+// A cell may hold a NUL byte (quoted, as the CSV writer writes one); the box
+// then holds it, and the error box quotes the whole text, as `slabcalc batch`
+// does, not the part before the NUL.
+TEST_F(DocumentCommandsTest, AnOpenedBoxHoldingANulIsQuotedWhole) {
+  using namespace std::string_literals;
+  dir_.Write("cell_with_nul.csv", "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is\n"
+                        "a,,56,15,58,75,\"1.\0x5\",1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n"s);
+  dialogs_.path_answer = Path("cell_with_nul.csv");
+  Commands().OpenInputs(dialogs_);
+  ASSERT_EQ(view_.boxes[slab::Index(Input::hc)], "1.\0x5"s);
+  view_.ExpectErrorBoxes(2);
+  form_->Calculate();
+  dialogs_.sheet_answer = SheetTarget{Path("s.html"), SheetType::Html};
+  Commands().SaveSheet(dialogs_);
+  ASSERT_EQ(view_.error_boxes.size(), 2u);
+  EXPECT_EQ(view_.error_boxes[0].text, "'1.\0x5' is not a valid floating point value."s);
+  EXPECT_EQ(view_.error_boxes[1].text, "'1.\0x5' is not a valid floating point value."s);
+}
+
 TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
   dir_.Write("two.csv", "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is\n"
                         "a,,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "deck_catalogue/memory_catalogue_view.h"
+#include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
 #include "win32/utf16.h"
@@ -181,13 +182,17 @@ TEST_F(Win32WindowTest, ATypedNewLineStaysInTheReportUntilTheNextCalculation) {
 namespace {
 
 TEST_F(Win32WindowTest, WhatEscapesAMessagesHandlingIsShownAndGoesNoFurther) {
-  ExpectErrorBoxes(2);
+  using namespace std::string_literals;
+  ExpectErrorBoxes(3);
   win32ui::RunGuarded([] { throw std::runtime_error("Lost the report area"); });
   win32ui::RunGuarded([] { throw std::bad_alloc(); });
-  ASSERT_EQ(boxes_.size(), 2u);
+  // A user error quoting a NUL byte is shown whole, not cut at the NUL.
+  win32ui::RunGuarded([] { throw slab::SlabError(slab::NotANumberMessage("1.\0x5"s)); });
+  ASSERT_EQ(boxes_.size(), 3u);
   EXPECT_EQ(boxes_[0].caption, win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
   EXPECT_EQ(boxes_[0].text, L"Lost the report area.");
   EXPECT_EQ(boxes_[1].text, L"Out of memory.");
+  EXPECT_EQ(boxes_[2].text, L"'1.\0x5' is not a valid floating point value."s);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "slab_calc/slab_input.h"
+#include "slab_design/batch_row.h"
 
 namespace sheet {
 
@@ -14,19 +15,22 @@ struct SavedInputs {
   bool operator==(const SavedInputs&) const = default;
 };
 
-// The CSV: the header "id,model,B1,...,Is" and one row whose id is `id`.
-// Texts with blanks at either end are quoted, so they come back as typed.
+// The CSV: the header "id,model,B1,...,Is" and one row whose id is `id`,
+// a file of slab inputs that `slabcalc batch` reads as the window does. Texts
+// with blanks at either end are quoted and an empty box is written "", so
+// they come back as typed.
 std::string SavedInputsCsv(const SavedInputs& inputs, std::string_view id);
 
-// Reads such a file's text. Throws slab::SlabError naming `file` for text
-// that is not well-formed CSV, a column missing or unknown, or a row count
-// other than one.
-SavedInputs ReadSavedInputs(std::string_view csv_text, const std::string& file);
+// Reads such a file's text, or any file of slab inputs with one row, as
+// `slabcalc batch` reads it: a missing column or a blank cell gives nothing.
+// Throws slab::SlabError naming `file` for text that is not well-formed CSV,
+// a header that the batch refuses, or a row count other than one.
+slabdesign::BatchRow ReadSavedInputs(std::string_view csv_text, const std::string& file);
 
 // Writes the file through a temporary file and a rename; the id is the
 // file's name without its extension.
 void SaveInputs(const std::string& path, const SavedInputs& inputs);
 // Reads a file written by SaveInputs (or any one-row schedule).
-SavedInputs OpenInputs(const std::string& path);
+slabdesign::BatchRow OpenInputs(const std::string& path);
 
 }  // namespace sheet

@@ -37,8 +37,13 @@ DeckTexts RecordBoxTexts(const DeckModel& record, const slab::DecimalSeparator& 
 // selected. Requires -1 <= entry < catalogue.ListedCount().
 DeckTexts ModelBoxTexts(const DeckCatalogue& catalogue, int entry, const slab::DecimalSeparator& separator);
 
-// The first listed model named `name`, as the file stores it or as the list
-// shows it (DisplayName); -1 when none is.
+// Whether `name` names a model: as its file stores the name (`stored`), or as
+// the list shows it (`shown`, its DisplayName). Every lookup by name asks this.
+inline bool NamesModel(std::string_view name, std::string_view stored, std::string_view shown) {
+  return name == stored || name == shown;
+}
+
+// The first listed model that `name` names; -1 when none is.
 int FindListedModel(const DeckCatalogue& catalogue, std::string_view name);
 
 // Writes `deck` into `texts`, except into the boxes for which `keep` holds.

@@ -1,21 +1,28 @@
 #pragma once
-#include <stdexcept>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "slab_calc/slab_error.h"
 
 namespace slabcli {
 
 struct CsvRecord {
   int line = 0;  // the line the record starts on, counted from 1
   std::vector<std::string> fields;
+  // Per field, false for an empty field written without quotes, a cell left
+  // blank, which gives no value; a quoted empty field ("") gives the empty
+  // text, as quotes keep blanks.
+  std::vector<bool> given;
 };
 
-// A file that is not well-formed CSV, with the line that shows it.
-class CsvError : public std::runtime_error {
+// A file that is not well-formed CSV, with the line that shows it. A user
+// error like any other; its own type lets a reader say which file it was.
+class CsvError : public slab::SlabError {
  public:
   CsvError(int line, const std::string& what)
-      : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
+      : slab::SlabError("line " + std::to_string(line) + ": " + what), line_(line) {}
   int line() const { return line_; }
 
  private:
@@ -28,7 +35,8 @@ class CsvError : public std::runtime_error {
 // Strict: a stray quote, or a quoted field that is never closed, is an error,
 // and so is a record whose field count differs from the first record's.
 // Blank lines are skipped, a leading UTF-8 byte order mark is ignored, and an
-// unquoted field loses the blanks and tabs around it; quote it to keep them.
+// unquoted field loses the blanks and tabs around it; quote it to keep them
+// (a field of blanks alone is then empty, and not given).
 std::vector<CsvRecord> ReadCsvTable(std::string_view text);
 
 }  // namespace slabcli

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,5 +11,9 @@ namespace slabcli {
 // (line breaks, tabs, NUL, ESC...), or starting or ending with a blank, is
 // quoted with its quotes doubled.
 std::string CsvLine(const std::vector<std::string>& fields);
+
+// The same for cells that may be left blank (nullopt, written as nothing): a
+// given text reads back given, so an empty one is written "".
+std::string CsvLineOfCells(const std::vector<std::optional<std::string>>& cells);
 
 }  // namespace slabcli

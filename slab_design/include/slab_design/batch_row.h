@@ -14,13 +14,16 @@ struct BatchRow {
   int line = 0;       // where its record starts
   std::string id;     // its id cell, or its line number when it has none
   std::string model;  // empty: no model
-  // The cells it gives; an empty cell gives nothing, so the input keeps its
-  // default or its model's text.
+  // The cells it gives; a cell left blank gives nothing, so the input keeps
+  // its default or its model's text.
   std::array<std::optional<std::string>, slab::kInputCount> inputs;
 };
 
-// The row's cells written over `start` (the texts before the row: the
-// design-time texts with its model's deck texts), then calculated and judged.
+// The row's cells written over `start`, the texts before the row: the
+// design-time texts with its model's deck texts.
+slab::BoxTexts RowTexts(const BatchRow& row, slab::BoxTexts start);
+
+// RowTexts calculated and judged.
 SlabOutcome EvaluateBatchRow(const BatchRow& row, slab::BoxTexts start, const slab::DecimalSeparator& sep);
 
 }  // namespace slabdesign

@@ -1,12 +1,16 @@
-#include "cli/batch_rows.h"
+#include "slab_design/input_rows.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 
-#include "slab_csv/csv_reader.h"
+#include "slab_calc/ascii_lower.h"
+#include "slab_csv/csv_writer.h"
 
-namespace slabcli {
+namespace slabdesign {
 namespace {
+
+using slabcli::CsvError;
+using slabcli::CsvRecord;
 
 // What a header cell names: an input, or one of the two other columns.
 struct Column {
@@ -14,26 +18,22 @@ struct Column {
   std::size_t input = 0;
 };
 
-std::string Folded(std::string_view s) {
-  std::string folded(s);
-  std::transform(folded.begin(), folded.end(), folded.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return folded;
-}
+constexpr std::string_view kId = "id";
+constexpr std::string_view kModel = "model";
 
 std::string KnownColumns() {
-  std::string known = "id, model";
+  std::string known = std::string(kId) + ", " + std::string(kModel);
   for (const std::string_view symbol : slab::kInputSymbols) known += ", " + std::string(symbol);
   return known;
 }
 
 // Letter case is ignored: no two input symbols differ only in it.
 std::optional<Column> ColumnNamed(std::string_view name) {
-  const std::string folded = Folded(name);
-  if (folded == "id") return Column{Column::Kind::Id};
-  if (folded == "model") return Column{Column::Kind::Model};
+  const std::string lower = slab::AsciiLower(name);
+  if (lower == kId) return Column{Column::Kind::Id};
+  if (lower == kModel) return Column{Column::Kind::Model};
   for (std::size_t i = 0; i < slab::kInputCount; ++i) {
-    if (Folded(slab::kInputSymbols[i]) == folded) return Column{Column::Kind::Input, i};
+    if (slab::AsciiLower(slab::kInputSymbols[i]) == lower) return Column{Column::Kind::Input, i};
   }
   return std::nullopt;
 }
@@ -46,10 +46,10 @@ std::vector<Column> ReadHeader(const CsvRecord& header) {
     if (!column) {
       throw CsvError(header.line, "no column can be named \"" + name + "\"; the columns are " + KnownColumns());
     }
-    if (std::find(seen.begin(), seen.end(), Folded(name)) != seen.end()) {
+    if (std::find(seen.begin(), seen.end(), slab::AsciiLower(name)) != seen.end()) {
       throw CsvError(header.line, "the column \"" + name + "\" is named twice");
     }
-    seen.push_back(Folded(name));
+    seen.push_back(slab::AsciiLower(name));
     columns.push_back(*column);
   }
   return columns;
@@ -59,8 +59,8 @@ BatchRow ReadRow(const std::vector<Column>& columns, const CsvRecord& record) {
   BatchRow row;
   row.line = record.line;
   for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (!record.given[c]) continue;
     const std::string& cell = record.fields[c];
-    if (cell.empty()) continue;
     switch (columns[c].kind) {
       case Column::Kind::Id:
         row.id = cell;
@@ -79,8 +79,11 @@ BatchRow ReadRow(const std::vector<Column>& columns, const CsvRecord& record) {
 
 }  // namespace
 
-std::vector<BatchRow> ReadBatchRows(std::string_view csv_text) {
-  const std::vector<CsvRecord> records = ReadCsvTable(csv_text);
+std::vector<BatchRow> ReadInputRows(std::string_view csv_text) {
+  return ReadInputRows(slabcli::ReadCsvTable(csv_text));
+}
+
+std::vector<BatchRow> ReadInputRows(const std::vector<CsvRecord>& records) {
   if (records.empty()) throw CsvError(1, "the file is empty; it needs a header row naming its columns");
   const std::vector<Column> columns = ReadHeader(records.front());
   std::vector<BatchRow> rows;
@@ -88,4 +91,15 @@ std::vector<BatchRow> ReadBatchRows(std::string_view csv_text) {
   return rows;
 }
 
-}  // namespace slabcli
+std::string InputRowCsv(std::string_view id, std::string_view model, const slab::BoxTexts& texts) {
+  std::vector<std::string> header = {std::string(kId), std::string(kModel)};
+  std::vector<std::optional<std::string>> row = {std::string(id), std::nullopt};
+  if (!model.empty()) row[1] = std::string(model);
+  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
+    header.emplace_back(slab::kInputSymbols[i]);
+    row.emplace_back(texts[i]);
+  }
+  return slabcli::CsvLine(header) + slabcli::CsvLineOfCells(row);
+}
+
+}  // namespace slabdesign
