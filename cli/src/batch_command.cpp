@@ -118,8 +118,9 @@ std::string BatchCsv(const BatchOptions& options, const std::vector<BatchRow>& r
 void AddBatchOptions(CLI::App& command, BatchOptions& options) {
   command.footer(
       "The header row names the columns: any of B1 B2 B3 hs hc TK L SDL CONS LIVE fa fc Ec Is, and model and id "
-      "if wanted. An input without a column or with an empty cell keeps the text it has in `slabcalc report` (the "
-      "model's, for a row naming one); quote a cell to keep blanks around it. Output columns: id, section, the "
+      "if wanted, none twice. An input without a column or with a cell left blank keeps the text it has in "
+      "`slabcalc report` (the model's, for a row naming one); quote a cell to keep blanks around it, and a quoted "
+      "empty cell \"\" is an empty box. Output columns: id, section, the "
       "verdict of each check (pass, fail, or empty where the report writes none), the figures as the report prints "
       "them, error.\n"
       "Exit status: 0, whatever the rows give; 1 when the file cannot be read or is not well-formed CSV (the line "
