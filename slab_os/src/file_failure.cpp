@@ -1,0 +1,24 @@
+#include "file_failure.h"
+
+#include "replace_file_content.h"
+#include "slab_os/file_names.h"
+#include "slab_os/file_replace.h"
+#include "slab_os/system_reason.h"
+
+namespace slab::os {
+
+// The full path, since a relative name says little in a window's error box.
+FileReadError ReadFailure(FileFault fault, const std::string& name, std::string reason) {
+  reason = CleanSystemReason(reason);
+  std::string text = "Cannot open file \"" + AbsoluteName(name) + "\". " + reason;
+  return {fault, std::move(reason), std::move(text)};
+}
+
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content) {
+  if (const auto reason = ReplaceFileContent(path, content)) {
+    return "Cannot write file \"" + path + "\". " + CleanSystemReason(*reason);
+  }
+  return std::nullopt;
+}
+
+}  // namespace slab::os
