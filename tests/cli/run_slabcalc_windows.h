@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "slab_os/system_reason.h"
 #include "slab_os/utf16.h"
 #include "test_paths.h"
 
