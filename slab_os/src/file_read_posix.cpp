@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "file_failure.h"
+#include "file_read_failure.h"
 
 namespace slab::os {
 namespace {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "file_failure.h"
+#include "file_read_failure.h"
 #include "file_handle_windows.h"
 #include "slab_os/file_read.h"
 #include "slab_os/system_reason.h"

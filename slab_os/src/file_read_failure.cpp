@@ -1,8 +1,6 @@
-#include "file_failure.h"
+#include "file_read_failure.h"
 
-#include "replace_file_content.h"
 #include "slab_os/file_names.h"
-#include "slab_os/file_replace.h"
 #include "slab_os/system_reason.h"
 
 namespace slab::os {
@@ -12,13 +10,6 @@ FileReadError ReadFailure(FileFault fault, const std::string& name, std::string 
   reason = CleanSystemReason(reason);
   std::string text = "Cannot open file \"" + AbsoluteName(name) + "\". " + reason;
   return {fault, std::move(reason), std::move(text)};
-}
-
-std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content) {
-  if (const auto reason = ReplaceFileContent(path, content)) {
-    return "Cannot write file \"" + path + "\". " + CleanSystemReason(*reason);
-  }
-  return std::nullopt;
 }
 
 }  // namespace slab::os
