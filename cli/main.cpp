@@ -10,12 +10,12 @@
 #include "cli/batch_command.h"
 #include "cli/model_option.h"
 #include "cli/models_command.h"
-#include "cli/program_text.h"
 #include "cli/report_command.h"
 #include "cli/sheet_command.h"
 #include "cli/span_command.h"
 #include "cli/span_table_command.h"
 #include "cli/standard_output.h"
+#include "slab_os/program_text.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ int RunCommand(int argc, char** argv) {
   CLI::App* sheet = app.add_subcommand("sheet", "write the calculation sheet (计算书) of one slab as HTML or PDF");
   slabcli::AddSheetOptions(*sheet, sheet_options);
   try {
-    std::vector<std::string> args = WithEmptyValuesSplit(slabcli::ProgramArguments(argc, argv));
+    std::vector<std::string> args = WithEmptyValuesSplit(slab::os::ProgramArguments(argc, argv));
     std::vector<char*> pointers;
     for (std::string& a : args) pointers.push_back(a.data());
     app.parse(static_cast<int>(pointers.size()), pointers.data());
@@ -99,7 +99,7 @@ int RunCommand(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  slabcli::PrepareStandardStreams();
+  slab::os::PrepareStandardStreams();
   int status = 1;
   bool out_of_memory = false;
   try {

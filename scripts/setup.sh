@@ -15,7 +15,7 @@ packages_of() {
       echo build-essential cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libcsv-dev \
         qt6-base-dev libjpeg-dev libcairo2-dev libpango1.0-dev fonts-liberation fonts-wqy-microhei ;;
     tests)
-      echo libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils libxml2-utils time ;;
+      echo libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils libxml2-utils time locales ;;
     clang)
       echo build-essential cmake ninja-build clang-14 libclang-rt-14-dev llvm-14 ;;
     windows)
@@ -46,14 +46,27 @@ missing=()
 for p in "${packages[@]}"; do
   grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The regional decimal symbol is tested with a locale whose symbol is a
+# comma; Debian installs none by default. Generating one takes seconds.
+comma_locale=de_DE.UTF-8
+need_locale=0
+if [[ " ${groups[*]} " == *" tests "* ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  need_locale=1
+fi
+[ ${#missing[@]} -eq 0 ] && [ "$need_locale" -eq 0 ] && exit 0
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "setup: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  command -v sudo >/dev/null || { echo "setup: need root or sudo to install: ${missing[*]} $comma_locale" >&2; exit 1; }
   as_root=(sudo)
 fi
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ "$need_locale" -eq 1 ]; then
+  echo "setup: generating the locale $comma_locale"
+  "${as_root[@]}" localedef -i de_DE -f UTF-8 "$comma_locale"
+fi

@@ -1,18 +1,17 @@
 // comb_slab: the composite slab calculator's window.
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 
 #include "deck_catalogue/deck_catalogue.h"
+#include "slab_os/regional_separator.h"
 #include "ui/application_texts.h"
-#include "ui/locale_separator.h"
 #include "ui/slab_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The catalogue and the decimal symbol live for the whole run; the window
   // re-reads the symbol when the regional settings change.
-  slab::DecimalSeparator separator = slabui::SeparatorOf(QLocale());
+  slab::DecimalSeparator separator = slab::os::RegionalSeparator();
   deck::DeckCatalogue catalogue;
   QApplication::setApplicationName(slabui::ApplicationTitle());
   QIcon icon;

@@ -4,7 +4,7 @@
 #include <objbase.h>
 
 #include "deck_catalogue/deck_catalogue.h"
-#include "slab_calc/regional_separator.h"
+#include "slab_os/regional_separator.h"
 #include "win32/error_box.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
@@ -19,7 +19,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   deck::DeckCatalogue catalogue;
   int exit_code = 1;
   win32ui::RunGuarded([&] {
-    win32ui::MainWindow window(catalogue, slab::RegionalSeparator());  // the first catalogue load
+    win32ui::MainWindow window(catalogue, slab::os::RegionalSeparator());  // the first catalogue load
     window.Show(show_command);  // the second, before the window is drawn
     exit_code = win32ui::RunMessageLoop(window.handle());
   });

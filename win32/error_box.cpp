@@ -6,7 +6,7 @@
 
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 
 namespace win32ui {
 namespace {
@@ -36,7 +36,7 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
 void ShowErrorBox(std::wstring_view caption, std::wstring_view text) { CurrentBox()(caption, text); }
 
 void ShowEscapedError(std::string_view message) {
-  ShowErrorBox(Utf8ToUtf16(slabform::kApplicationTitle), Utf8ToUtf16(slab::ErrorBoxText(message)));
+  ShowErrorBox(slab::os::WideFromUtf8(slabform::kApplicationTitle), slab::os::WideFromUtf8(slab::ErrorBoxText(message)));
 }
 
 }  // namespace win32ui

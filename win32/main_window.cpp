@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "calc_sheet/sheet_date.h"
-#include "slab_calc/regional_separator.h"
+#include "slab_os/regional_separator.h"
 #include "win32/application_texts.h"
 #include "win32/error_box.h"
 #include "win32/report_area_menu.h"
 #include "win32/resource_ids.h"
 #include "win32/sheet_dialogs.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 
 namespace win32ui {
 namespace {
@@ -66,7 +66,7 @@ OpenAddressFunction SetOpenAddressFunction(OpenAddressFunction open) {
 MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator separator) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, Procedure);
-  const std::wstring caption = Utf8ToUtf16(slabform::kWindowCaption);
+  const std::wstring caption = slab::os::WideFromUtf8(slabform::kWindowCaption);
   window_ = CreateWindowExW(0, kWindowClass.data(), caption.c_str(), kWindowStyle, slabform::kWindowPosition.left,
                             slabform::kWindowPosition.top, slabform::kClientSize.width, slabform::kClientSize.height,
                             nullptr, nullptr, instance, this);
@@ -143,7 +143,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETTINGCHANGE:
       if (form_ && lparam && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
-        form_->RegionalSettingsChanged(slab::RegionalSeparator());
+        form_->RegionalSettingsChanged(slab::os::RegionalSeparator());
       }
       return 0;
     case WM_DPICHANGED:

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "calc_sheet/file_replace.h"
+#include "slab_calc/slab_error.h"
+#include "slab_os/file_replace.h"
+#include "slab_os/utf16.h"
 #include "win32/main_window.h"
-#include "win32/utf16.h"
 
 namespace win32ui {
 namespace {
@@ -25,7 +26,7 @@ enum class FileDialog { Save, Open };
 std::optional<std::string> ChooseFile(HWND owner, FileDialog kind, const wchar_t* title, std::wstring filters,
                                       const wchar_t* extension, std::string_view suggested) {
   filters.push_back(L'\0');
-  std::wstring file = Utf8ToUtf16(suggested);
+  std::wstring file = slab::os::WideFromUtf8(suggested);
   file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
@@ -40,7 +41,7 @@ std::optional<std::string> ChooseFile(HWND owner, FileDialog kind, const wchar_t
                  (kind == FileDialog::Save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
   const BOOL chosen = kind == FileDialog::Save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
   if (!chosen) return std::nullopt;
-  return Utf16ToUtf8(file.c_str());
+  return slab::os::Utf8FromWide(file.c_str());
 }
 
 }  // namespace
@@ -65,7 +66,9 @@ std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
 void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::string_view) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / (L"comb_slab_" + std::to_wstring(GetCurrentProcessId()) + L".html");
-  sheet::WriteWholeFile(Utf16ToUtf8(file.native()), document);
+  if (auto failure = slab::os::WriteWholeFile(slab::os::Utf8FromWide(file.native()), document)) {
+    throw slab::SlabError(*failure);
+  }
   OpenAddress(owner_, file.native());
 }
 

@@ -1,7 +1,7 @@
 // Creating, placing and drawing the window's controls.
 #include "win32/main_window.h"
 #include "win32/report_area_menu.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -163,7 +163,7 @@ void MainWindow::CreateControls() {
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& spec = Controls()[i];
     const NativeControl native = NativeFor(spec);
-    const std::wstring text = Utf8ToUtf16(spec.text);
+    const std::wstring text = slab::os::WideFromUtf8(spec.text);
     controls_[i] = CreateWindowExW(native.extended_style, native.window_class, text.c_str(), native.style, 0, 0, 0,
                                    0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
                                    instance, nullptr);
@@ -184,7 +184,7 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::PlaceControls() {
-  const std::wstring family = Utf8ToUtf16(slabform::kFontFamily);
+  const std::wstring family = slab::os::WideFromUtf8(slabform::kFontFamily);
   HFONT font = CreateFontW(-Scale(slabform::kFontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                            family.c_str());
@@ -200,7 +200,7 @@ void MainWindow::PlaceControls() {
     // A label whose text is wider in this system's fonts grows to the left,
     // so its right edge stays against its box and no text is cut off.
     if (Controls()[i].role == ControlRole::InputLabel) {
-      const int text_width = TextWidth(font, Utf8ToUtf16(Controls()[i].text));
+      const int text_width = TextWidth(font, slab::os::WideFromUtf8(Controls()[i].text));
       if (text_width > width) {
         left -= text_width - width;
         width = text_width;

@@ -2,7 +2,7 @@
 #include "win32/application_texts.h"
 #include "win32/error_box.h"
 #include "win32/main_window.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 
 namespace win32ui {
 namespace {
@@ -15,7 +15,7 @@ std::wstring WindowText(HWND control) {
 
 // The EDIT control breaks lines at CR LF only.
 std::wstring WithSystemLineBreaks(std::string_view lines) {
-  std::wstring text = Utf8ToUtf16(lines);
+  std::wstring text = slab::os::WideFromUtf8(lines);
   std::wstring out;
   out.reserve(text.size() + text.size() / 16);
   for (const wchar_t c : text) {
@@ -27,10 +27,10 @@ std::wstring WithSystemLineBreaks(std::string_view lines) {
 
 }  // namespace
 
-std::string MainWindow::BoxText(slab::Input box) const { return Utf16ToUtf8(WindowText(Box(box))); }
+std::string MainWindow::BoxText(slab::Input box) const { return slab::os::Utf8FromWide(WindowText(Box(box))); }
 
 void MainWindow::SetBoxText(slab::Input box, std::string_view text) {
-  SetWindowTextW(Box(box), Utf8ToUtf16(text).c_str());
+  SetWindowTextW(Box(box), slab::os::WideFromUtf8(text).c_str());
 }
 
 void MainWindow::ClearModelList() { SendMessageW(Control(ControlRole::ModelList), CB_RESETCONTENT, 0, 0); }
@@ -39,7 +39,7 @@ void MainWindow::AddModels(const std::vector<std::string>& names) {
   HWND list = Control(ControlRole::ModelList);
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   for (const std::string& name : names) {
-    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToUtf16(name).c_str()));
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(slab::os::WideFromUtf8(name).c_str()));
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
@@ -71,7 +71,7 @@ void MainWindow::FocusReportArea() {
 }
 
 void MainWindow::ShowErrorBox(std::string_view caption, std::string_view text) {
-  win32ui::ShowErrorBox(Utf8ToUtf16(caption), Utf8ToUtf16(text));
+  win32ui::ShowErrorBox(slab::os::WideFromUtf8(caption), slab::os::WideFromUtf8(text));
 }
 
 }  // namespace win32ui

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "calc_sheet/file_replace.h"
-#include "deck_catalogue/file_name_path.h"
-#include "deck_catalogue/regular_file.h"
 #include "slab_calc/slab_error.h"
 #include "slab_csv/csv_reader.h"
 #include "slab_design/input_rows.h"
+#include "slab_os/file_names.h"
+#include "slab_os/file_read.h"
+#include "slab_os/file_replace.h"
 
 namespace sheet {
 namespace {
@@ -43,15 +43,16 @@ slabdesign::BatchRow ReadSavedInputs(std::string_view csv_text, const std::strin
 }
 
 // File names are UTF-8 on Windows (the dialogs' names), so the path goes
-// through the catalogue's conversions rather than the narrow code page.
+// through the system's conversions rather than the narrow code page.
 void SaveInputs(const std::string& path, const SavedInputs& inputs) {
-  WriteWholeFile(path, SavedInputsCsv(inputs, deck::NameFromPath(deck::PathFromName(path).stem())));
+  const std::string csv = SavedInputsCsv(inputs, slab::os::NameFromPath(slab::os::PathFromName(path).stem()));
+  if (auto failure = slab::os::WriteWholeFile(path, csv)) throw slab::SlabError(*failure);
 }
 
 slabdesign::BatchRow OpenInputs(const std::string& path) {
   std::string text;
-  if (const auto error = deck::ReadRegularFile(path, text)) {
-    throw slab::SlabError("Cannot open file \"" + path + "\". " + error->reason);
+  if (const auto error = slab::os::ReadRegularFile(path, text)) {
+    throw slab::SlabError(error->text);
   }
   return ReadSavedInputs(text, path);
 }

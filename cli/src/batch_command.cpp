@@ -7,14 +7,14 @@
 #include "catalogue_models.h"
 #include "slab_csv/csv_reader.h"
 #include "slab_csv/csv_writer.h"
-#include "deck_catalogue/regular_file.h"
 #include "regional_separator.h"
-#include "deck_catalogue/replace_file.h"
 #include "slab_calc/slab_error.h"
 #include "slab_design/batch_row.h"
 #include "slab_design/input_rows.h"
 #include "slab_design/key_figures.h"
 #include "slab_design/verdicts.h"
+#include "slab_os/file_read.h"
+#include "slab_os/file_replace.h"
 
 namespace slabcli {
 namespace {
@@ -62,27 +62,13 @@ SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mo
   return slabdesign::EvaluateBatchRow(row, std::move(start), sep);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& text) {
-  const auto error = deck::ReadRegularFile(path, text);
-  if (!error) return std::nullopt;
-  switch (error->fault) {
-    case deck::FileFault::CannotOpen:
-      return "cannot open " + path;
-    case deck::FileFault::NotARegularFile:
-      return "cannot open " + path + ": " + error->reason;
-    case deck::FileFault::CannotRead:
-      break;
-  }
-  return "cannot read " + path;
-}
-
 // The results must not take the place of a file the batch reads.
 void RefuseOutputOverAnInput(const BatchOptions& options) {
   if (options.output.empty()) return;
-  if (deck::SameFile(options.output, options.file)) {
+  if (slab::os::SameFile(options.output, options.file)) {
     throw std::invalid_argument("--output=" + options.output + " is the batch file itself; choose another output");
   }
-  if (deck::SameFile(options.output, options.catalogue)) {
+  if (slab::os::SameFile(options.output, options.catalogue)) {
     throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
   }
 }
@@ -138,8 +124,8 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
   const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
   RefuseOutputOverAnInput(options);
   std::string text;
-  if (const auto error = ReadWholeFile(options.file, text)) {
-    err << "slabcalc: " << *error << '\n';
+  if (const auto error = slab::os::ReadRegularFile(options.file, text)) {
+    err << slab::ErrorBoxText(error->text) << '\n';
     return 1;
   }
   std::vector<BatchRow> rows;
@@ -159,8 +145,8 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     out << csv;
     return 0;
   }
-  if (const auto error = deck::WriteWholeFile(options.output, csv)) {
-    err << "slabcalc: cannot write " << options.output << ": " << *error << '\n';
+  if (const auto failure = slab::os::WriteWholeFile(options.output, csv)) {
+    err << slab::ErrorBoxText(*failure) << '\n';
     return 1;
   }
   return 0;

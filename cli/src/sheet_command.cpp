@@ -3,7 +3,6 @@
 #include <map>
 #include <ostream>
 
-#include "calc_sheet/file_replace.h"
 #include "calc_sheet/html_sheet.h"
 #include "calc_sheet/program_identity.h"
 #include "calc_sheet/sheet_date.h"
@@ -12,6 +11,7 @@
 #include "pdf_sheet/pdf_sheet.h"
 #endif
 #include "slab_calc/slab_error.h"
+#include "slab_os/file_replace.h"
 
 namespace slabcli {
 namespace {
@@ -67,10 +67,9 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
   try {
     const std::string bytes = SheetBytes(sheet::MakeSheet(request), options.format);
     if (!options.output.empty()) {
-      sheet::WriteWholeFile(options.output, bytes);
+      if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::SlabError(*failure);
     } else if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
-      err << "slabcalc: cannot write the sheet to standard output\n";
-      return 1;
+      return 1;  // said, with the system's reason, when the program finishes its output
     }
   } catch (const slab::SlabError& e) {
     err << slab::ErrorBoxText(e.message()) << '\n';

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "gb18030.h"
+#include "slab_os/gb18030.h"
 
 namespace deck {
 namespace {
@@ -15,7 +15,7 @@ std::string ReplaceNonAscii(std::string_view bytes) {
     if (static_cast<unsigned char>(c) < 0x80) {
       out += c;
     } else {
-      out += kReplacementCharacter;
+      out += slab::os::kReplacementCharacter;
     }
   }
   return out;
@@ -71,7 +71,7 @@ std::string DisplayName(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return std::string(bytes);
   // Without the system's conversion module the name is still shown, its
   // ASCII intact.
-  std::optional<std::string> converted = Utf8FromGb18030(bytes);
+  std::optional<std::string> converted = slab::os::Utf8FromGb18030(bytes);
   return converted ? std::move(*converted) : ReplaceNonAscii(bytes);
 }
 

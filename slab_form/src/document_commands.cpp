@@ -5,13 +5,13 @@
 #include "calc_sheet/html_sheet.h"
 #include "calc_sheet/program_identity.h"
 #include "calc_sheet/saved_inputs.h"
-#include "calc_sheet/file_replace.h"
 #include "deck_catalogue/deck_model.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/ascii_lower.h"
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "slab_form/handler_failure.h"
+#include "slab_os/file_replace.h"
 
 namespace slabform {
 namespace {
@@ -75,7 +75,7 @@ void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
         dialogs.ChooseSheetFile(SuggestedFileName(s.model, s.date, Extension(PreferredType())), static_cast<bool>(pdf_));
     if (!chosen) return;
     const SheetTarget target = ResolveSheetTarget(*chosen);
-    sheet::WriteWholeFile(target.path, Bytes(s, target.type));
+    if (auto failure = slab::os::WriteWholeFile(target.path, Bytes(s, target.type))) throw slab::SlabError(*failure);
   });
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "slab_calc/windows_text.h"
+#include "slab_os/system_reason.h"
+#include "slab_os/utf16.h"
 #include "test_paths.h"
 
 namespace cli_test {
@@ -36,7 +37,7 @@ inline std::wstring EnvironmentBlock(const std::vector<std::string>& env) {
   wchar_t* inherited = GetEnvironmentStringsW();
   for (const wchar_t* p = inherited; p != nullptr && *p != L'\0'; p += wcslen(p) + 1) block.append(p).push_back(L'\0');
   FreeEnvironmentStringsW(inherited);
-  for (const std::string& e : env) block.append(slab::WideFromUtf8(e)).push_back(L'\0');
+  for (const std::string& e : env) block.append(slab::os::WideFromUtf8(e)).push_back(L'\0');
   block.push_back(L'\0');
   return block;
 }
@@ -57,10 +58,10 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   const HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE out = InheritableFile(out_path, GENERIC_WRITE, CREATE_ALWAYS);
   const HANDLE err = InheritableFile(err_path, GENERIC_WRITE, CREATE_ALWAYS);
-  std::wstring command = QuotedArgument(slab::WideFromUtf8(test_paths::Slabcalc()));
-  for (const std::string& a : args) command += L" " + QuotedArgument(slab::WideFromUtf8(a));
+  std::wstring command = QuotedArgument(slab::os::WideFromUtf8(test_paths::Slabcalc()));
+  for (const std::string& a : args) command += L" " + QuotedArgument(slab::os::WideFromUtf8(a));
   std::wstring environment = EnvironmentBlock(env);
-  const std::wstring directory = slab::WideFromUtf8(dir);
+  const std::wstring directory = slab::os::WideFromUtf8(dir);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -74,7 +75,7 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   CloseHandle(out);
   CloseHandle(err);
   if (!started) {
-    ADD_FAILURE() << "cannot start " << test_paths::Slabcalc() << ": " << slab::WindowsErrorText(GetLastError());
+    ADD_FAILURE() << "cannot start " << test_paths::Slabcalc() << ": " << slab::os::WindowsErrorText(GetLastError());
   } else {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;

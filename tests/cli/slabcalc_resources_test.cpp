@@ -91,6 +91,7 @@ TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
       {"Models", {"models", catalogue}},
       {"ModelsJson", {"models", "--json", catalogue}},
       {"Batch", {"batch", test_paths::TestData("batch_schedule.csv"), catalogue}},
+      {"Sheet", {"sheet", "--format=html", "--Is=100"}},
       {"LongModels", {"models", long_catalogue}},
       {"LongModelsJson", {"models", "--json", long_catalogue}},
   };
@@ -100,7 +101,7 @@ TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
     SCOPED_TRACE(c.name);
     const Outcome o = RunSlabcalcWith(launch, c.args);
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(LastLine(o.err), "slabcalc: cannot write standard output: No space left on device");
+    EXPECT_EQ(o.err, "slabcalc: cannot write standard output: No space left on device\n");
   }
 }
 

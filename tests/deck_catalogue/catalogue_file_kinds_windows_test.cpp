@@ -11,8 +11,8 @@
 
 #include "catalogue_file_kinds_fixture.h"
 #include "deck_catalogue/catalogue_file.h"
-#include "deck_catalogue/file_name_path.h"
-#include "slab_calc/windows_text.h"
+#include "slab_os/file_names.h"
+#include "slab_os/utf16.h"
 #include "system_reasons.h"
 
 namespace deck_test {
@@ -42,7 +42,7 @@ TEST_F(CatalogueFileKindsWindowsTest, DevicesAreRefusedWithTheSystemsReason) {
 
 TEST_F(CatalogueFileKindsWindowsTest, PipeIsRefusedWithTheSystemsReason) {
   const std::string name = "\\\\.\\pipe\\deck_catalogue_test_" + std::to_string(GetCurrentProcessId());
-  const HANDLE pipe = CreateNamedPipeW(slab::WideFromUtf8(name).c_str(), PIPE_ACCESS_OUTBOUND,
+  const HANDLE pipe = CreateNamedPipeW(slab::os::WideFromUtf8(name).c_str(), PIPE_ACCESS_OUTBOUND,
                                        PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
   const std::string message = LoadFileError(name);
@@ -52,14 +52,14 @@ TEST_F(CatalogueFileKindsWindowsTest, PipeIsRefusedWithTheSystemsReason) {
 }
 
 TEST_F(CatalogueFileKindsWindowsTest, FolderIsRefusedAsAccessDenied) {
-  const std::string folder = deck::NameFromPath(dir.path());
+  const std::string folder = slab::os::NameFromPath(dir.path());
   EXPECT_EQ(LoadFileError(folder), "Cannot open file \"" + folder + "\". " + FolderReason());
   ExpectStateOfTheFirstLoad();
 }
 
 TEST_F(CatalogueFileKindsWindowsTest, FileOpenForWritingElsewhereIsRefused) {
   const std::string file = dir.Write("SECTION.TXT", kThreeLines);
-  const HANDLE writer = CreateFileW(slab::WideFromUtf8(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  const HANDLE writer = CreateFileW(slab::os::WideFromUtf8(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   const std::string message = LoadFileError(file);
@@ -69,11 +69,11 @@ TEST_F(CatalogueFileKindsWindowsTest, FileOpenForWritingElsewhereIsRefused) {
 }
 
 TEST_F(CatalogueFileKindsWindowsTest, FileInAChineseFolderLoadsByItsUtf8Name) {
-  const std::string folder = deck::NameFromPath(dir.path()) + "\\楼板目录";
-  ASSERT_TRUE(fs::create_directory(deck::PathFromName(folder)));
+  const std::string folder = slab::os::NameFromPath(dir.path()) + "\\楼板目录";
+  ASSERT_TRUE(fs::create_directory(slab::os::PathFromName(folder)));
   const std::string file = folder + "\\SECTION.TXT";
-  ASSERT_TRUE(CopyFileW(slab::WideFromUtf8(dir.Write("plain.txt", kThreeLines)).c_str(),
-                        slab::WideFromUtf8(file).c_str(), TRUE));
+  ASSERT_TRUE(CopyFileW(slab::os::WideFromUtf8(dir.Write("plain.txt", kThreeLines)).c_str(),
+                        slab::os::WideFromUtf8(file).c_str(), TRUE));
   catalogue.LoadSections(view, separator, file);
   EXPECT_EQ(catalogue.LineCount(), 3);
   const std::string missing = folder + "\\缺少.TXT";

@@ -77,13 +77,6 @@ TEST_F(CatalogueFileTest, UnreadableFileGivesTheSystemReason) {
   EXPECT_EQ(catalogue.LineCount(), 0);
 }
 
-TEST(CleanSystemReason, DropsTrailingBlanksControlsAndFullStops) {
-  EXPECT_EQ(deck::CleanSystemReason("Access is denied.\r\n"), "Access is denied");
-  EXPECT_EQ(deck::CleanSystemReason("No such file or directory"), "No such file or directory");
-  EXPECT_EQ(deck::CleanSystemReason("e.g. in use . . \t"), "e.g. in use");
-  EXPECT_EQ(deck::CleanSystemReason(" ..\n"), "");
-}
-
 TEST_F(CatalogueFileTest, CatalogueIsNeverWritten) {
   const std::string bytes = "0,A,1,2,3,4,5,6\r\n1,B,7,8,9,10,11,12\r\n";
   const std::string good = dir.Write("good.txt", bytes);

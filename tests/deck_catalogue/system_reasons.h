@@ -5,15 +5,14 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "deck_catalogue/catalogue_file.h"
-#include "slab_calc/windows_text.h"
+#include "slab_os/system_reason.h"
 #endif
 
 namespace deck_test {
 
 #ifdef _WIN32
 inline std::string WindowsReason(unsigned long code) {
-  return deck::CleanSystemReason(slab::WindowsErrorText(code));
+  return slab::os::CleanSystemReason(slab::os::WindowsErrorText(code));
 }
 inline std::string MissingFileReason() { return WindowsReason(ERROR_FILE_NOT_FOUND); }
 // A folder does not open as a file.

@@ -1,5 +1,7 @@
 // What the user sees the window do: start-up with and without a catalogue,
 // Calculate, Load, picking a model, the banner, the regional symbol.
+#include <locale.h>
+
 #include <QDesktopServices>
 #include <QLocale>
 #include <QTest>
@@ -160,25 +162,64 @@ TEST_F(WindowTest, SectionPictureIgnoresClicks) {
   EXPECT_TRUE(ReportArea(f)->toPlainText().isEmpty());
 }
 
-TEST_F(WindowTest, RegionalSymbolIsReadAgainWhenTheLocaleChanges) {
+// The symbol slabcalc takes: the environment's numeric locale, never Qt's
+// idea of the user's language. Each case sets the environment, tells the
+// window the regional settings changed, then types and calculates with the
+// symbol it expects.
+bool Installed(const char* locale_name) {
+  const locale_t found = newlocale(LC_NUMERIC_MASK, locale_name, static_cast<locale_t>(nullptr));
+  if (found == static_cast<locale_t>(nullptr)) return false;
+  freelocale(found);
+  return true;
+}
+
+struct LocaleCase {
+  const char* name;
+  const char* lc_all;
+  QLocale qt_locale;
+  QString symbol;
+};
+
+TEST_F(WindowTest, RegionalSymbolFollowsTheEnvironmentLikeSlabcalc) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& f = Start();
+  const QByteArray saved_lc_all = qgetenv("LC_ALL");
+  const bool had_lc_all = qEnvironmentVariableIsSet("LC_ALL");
   const QLocale original;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const LocaleCase cases[] = {
+      {"CommaLocale", "de_DE.UTF-8", QLocale::c(), QStringLiteral(",")},
+      {"QtLocaleIgnored", "C", QLocale(QLocale::German, QLocale::Germany), QStringLiteral(".")},
+  };
+  for (const LocaleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!Installed(c.lc_all)) {
+      ADD_FAILURE() << c.lc_all << " is not installed (scripts/setup.sh installs it)";
+      continue;
+    }
+    qputenv("LC_ALL", c.lc_all);
+    QLocale::setDefault(c.qt_locale);
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&f, &change);
+    const auto typed = [&](const char* text) { return QString::fromLatin1(text).replace('.', c.symbol); };
+    Control<QLineEdit>(f, "Edit6")->setText(typed("1.2"));
+    Control<QLineEdit>(f, "Edit7")->setText(typed("2.4"));
+    Control<QLineEdit>(f, "Edit9")->setText(typed("1.5"));
+    Control<QLineEdit>(f, "Edit8")->setText(typed("1.5"));
+    Control<QLineEdit>(f, "Edit10")->setText(typed("2.5"));
+    Control<QLineEdit>(f, "Edit12")->setText(typed("11.9"));
+    Control<QLineEdit>(f, "Edit14")->setText(typed("151.84"));
+    CalculateButton(f)->click();
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(ReportArea(f)->toPlainText().contains(QStringLiteral("楼板跨度 L=2") + c.symbol + QStringLiteral("400 (m)")));
+  }
+  if (had_lc_all) {
+    qputenv("LC_ALL", saved_lc_all);
+  } else {
+    qunsetenv("LC_ALL");
+  }
+  QLocale::setDefault(original);
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&f, &change);
-  Control<QLineEdit>(f, "Edit6")->setText(QStringLiteral("1,2"));
-  Control<QLineEdit>(f, "Edit7")->setText(QStringLiteral("2,4"));
-  Control<QLineEdit>(f, "Edit9")->setText(QStringLiteral("1,5"));
-  Control<QLineEdit>(f, "Edit8")->setText(QStringLiteral("1,5"));
-  Control<QLineEdit>(f, "Edit10")->setText(QStringLiteral("2,5"));
-  Control<QLineEdit>(f, "Edit12")->setText(QStringLiteral("11,9"));
-  Control<QLineEdit>(f, "Edit14")->setText(QStringLiteral("151,84"));
-  CalculateButton(f)->click();
-  QLocale::setDefault(original);
-  QApplication::sendEvent(&f, &change);
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_TRUE(ReportArea(f)->toPlainText().contains(QStringLiteral("楼板跨度 L=2,400 (m)")));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
 #include "win32/control_table.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 #include "window_fixture.h"
 
 namespace {
@@ -97,7 +97,7 @@ class ProgramStartTest : public ::testing::Test {
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
               (std::wstring(L"slab_start_") +
-               win32ui::Utf8ToUtf16(::testing::UnitTest::GetInstance()->current_test_info()->name()) + L"_" +
+               slab::os::WideFromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) + L"_" +
                std::to_wstring(GetCurrentProcessId()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -120,7 +120,7 @@ TEST_F(ProgramStartTest, WithTheSampleCatalogueTheWindowComesWithoutABox) {
   ASSERT_TRUE(program.started());
   const HWND window = program.WaitForWindow(win32ui::kWindowClass.data());
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(TextOf(window), win32ui::Utf8ToUtf16(slabform::kWindowCaption));
+  EXPECT_EQ(TextOf(window), slab::os::WideFromUtf8(slabform::kWindowCaption));
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 1041);
@@ -138,9 +138,9 @@ TEST_F(ProgramStartTest, WithoutACatalogueTwoBoxesComeFirstThenTheDesignTimeWind
     SCOPED_TRACE(box);
     const HWND dialog = program.WaitForWindow(kMessageBoxClass);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(TextOf(dialog), win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
+    EXPECT_EQ(TextOf(dialog), slab::os::WideFromUtf8(slabform::kApplicationTitle));
     const std::wstring text = TextOf(GetDlgItem(dialog, 0xFFFF));  // the message box's text
-    EXPECT_EQ(text.substr(0, opening.size()), opening) << win32ui::Utf16ToUtf8(text);
+    EXPECT_EQ(text.substr(0, opening.size()), opening) << slab::os::Utf8FromWide(text);
     EXPECT_EQ(text.back(), L'.');
     int buttons = 0;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -6,7 +6,7 @@
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 #include "window_fixture.h"
 
 namespace {
@@ -21,7 +21,7 @@ std::vector<std::wstring> SampleCatalogueBoxes() {
   catalogue.LoadSections(view, slab::DecimalSeparator(), SLAB_SAMPLE_CATALOGUE);
   std::vector<std::wstring> texts = kDesignTimeTexts;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (view.boxes[i]) texts[i] = win32ui::Utf8ToUtf16(*view.boxes[i]);
+    if (view.boxes[i]) texts[i] = slab::os::WideFromUtf8(*view.boxes[i]);
   }
   return texts;
 }
@@ -45,9 +45,9 @@ TEST_F(Win32WindowTest, WithoutTheCatalogueTwoBoxesNameThePathAndTheReason) {
   ASSERT_EQ(boxes_.size(), 2u);
   const std::wstring path = (Folder() / "SECTION.TXT").wstring();
   for (const Box& box : boxes_) {
-    EXPECT_EQ(box.caption, win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
+    EXPECT_EQ(box.caption, slab::os::WideFromUtf8(slabform::kApplicationTitle));
     const std::wstring opening = L"Cannot open file \"" + path + L"\". ";
-    EXPECT_EQ(box.text.substr(0, opening.size()), opening) << win32ui::Utf16ToUtf8(box.text);
+    EXPECT_EQ(box.text.substr(0, opening.size()), opening) << slab::os::Utf8FromWide(box.text);
     // A reason follows, and the box's full stop ends it.
     EXPECT_GT(box.text.size(), opening.size() + 1);
     EXPECT_EQ(box.text.back(), L'.');
@@ -77,7 +77,7 @@ TEST_F(Win32WindowTest, ALetterInTheConcreteBoxShowsOneBoxAndKeepsTheReport) {
   ExpectErrorBoxes(1);
   Click(L"Button1");
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].caption, win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
+  EXPECT_EQ(boxes_[0].caption, slab::os::WideFromUtf8(slabform::kApplicationTitle));
   EXPECT_EQ(boxes_[0].text, L"'8o' is not a valid floating point value.");
   EXPECT_EQ(Text(Control(L"Memo1")), before);
 }
@@ -110,7 +110,7 @@ TEST_F(Win32WindowTest, ChoosingAModelWritesItsSixBoxesOnly) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(i + 1);
     if (view.boxes[i]) {
-      EXPECT_EQ(texts[i], win32ui::Utf8ToUtf16(*view.boxes[i]));
+      EXPECT_EQ(texts[i], slab::os::WideFromUtf8(*view.boxes[i]));
     } else {
       EXPECT_EQ(texts[i], i == 4 ? L"typed" : kDesignTimeTexts[i]);
     }
@@ -189,7 +189,7 @@ TEST_F(Win32WindowTest, WhatEscapesAMessagesHandlingIsShownAndGoesNoFurther) {
   // A user error quoting a NUL byte is shown whole, not cut at the NUL.
   win32ui::RunGuarded([] { throw slab::SlabError(slab::NotANumberMessage("1.\0x5"s)); });
   ASSERT_EQ(boxes_.size(), 3u);
-  EXPECT_EQ(boxes_[0].caption, win32ui::Utf8ToUtf16(slabform::kApplicationTitle));
+  EXPECT_EQ(boxes_[0].caption, slab::os::WideFromUtf8(slabform::kApplicationTitle));
   EXPECT_EQ(boxes_[0].text, L"Lost the report area.");
   EXPECT_EQ(boxes_[1].text, L"Out of memory.");
   EXPECT_EQ(boxes_[2].text, L"'1.\0x5' is not a valid floating point value."s);

@@ -10,7 +10,7 @@
 
 #include "win32/report_area_menu.h"
 #include "win32/sheet_dialogs.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 #include "window_fixture.h"
 
 namespace {
@@ -45,7 +45,7 @@ class Win32DocumentsTest : public Win32WindowTest {
  protected:
   PreparedDialogs& Answer(const char* name) {
     path_ = Folder() / name;
-    auto dialogs = std::make_unique<PreparedDialogs>(window_->handle(), win32ui::Utf16ToUtf8(path_.native()));
+    auto dialogs = std::make_unique<PreparedDialogs>(window_->handle(), slab::os::Utf8FromWide(path_.native()));
     PreparedDialogs& answered = *dialogs;
     window_->SetDocumentDialogs(std::move(dialogs));
     return answered;
@@ -77,7 +77,7 @@ TEST_F(Win32DocumentsTest, ContextMenuKeepsTheEditEntriesAndAddsTheFourCommands)
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {
     wchar_t text[64] = {};
     GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
-    entries.push_back(text[0] ? win32ui::Utf16ToUtf8(text) : "-");
+    entries.push_back(text[0] ? slab::os::Utf8FromWide(text) : "-");
   }
   DestroyMenu(menu);
   ASSERT_GE(entries.size(), 5u);
@@ -146,7 +146,7 @@ TEST_F(Win32DocumentsTest, ErrorsComeInTheErrorBoxAndChangeNothing) {
   ExpectErrorBoxes(1);
   Run(win32ui::DocumentCommand::SaveSheet);
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(win32ui::Utf16ToUtf8(boxes_[0].text), "'8o' is not a valid floating point value.");
+  EXPECT_EQ(slab::os::Utf8FromWide(boxes_[0].text), "'8o' is not a valid floating point value.");
   EXPECT_FALSE(std::filesystem::exists(path_));
 
   Answer("missing.csv");
@@ -154,7 +154,7 @@ TEST_F(Win32DocumentsTest, ErrorsComeInTheErrorBoxAndChangeNothing) {
   ExpectErrorBoxes(1);
   Run(win32ui::DocumentCommand::OpenInputs);
   ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(win32ui::Utf16ToUtf8(boxes_[1].text).rfind("Cannot open file", 0), 0u);
+  EXPECT_EQ(slab::os::Utf8FromWide(boxes_[1].text).rfind("Cannot open file", 0), 0u);
   EXPECT_EQ(BoxTexts(), before);
   EXPECT_EQ(Text(Control(L"Memo1")), L"kept");
 }

@@ -3,7 +3,7 @@
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/report.h"
 #include "win32/message_loop.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 
 void Win32WindowTest::SetUp() {
   old_folder_ = std::filesystem::current_path();
@@ -17,7 +17,7 @@ void Win32WindowTest::SetUp() {
   previous_box_ = win32ui::SetErrorBoxFunction([this](std::wstring_view caption, std::wstring_view text) {
     boxes_.push_back({std::wstring(caption), std::wstring(text)});
     if (static_cast<int>(boxes_.size()) > allowed_boxes_) {
-      ADD_FAILURE() << "unexpected error box: " << win32ui::Utf16ToUtf8(text);
+      ADD_FAILURE() << "unexpected error box: " << slab::os::Utf8FromWide(text);
     }
   });
   previous_opener_ = win32ui::SetOpenAddressFunction(
@@ -83,7 +83,7 @@ std::vector<std::wstring> Win32WindowTest::BoxTexts() const {
 std::wstring Win32WindowTest::CoreReport(std::string_view separator) const {
   slab::BoxTexts texts;
   const std::vector<std::wstring> boxes = BoxTexts();
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = win32ui::Utf16ToUtf8(boxes[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = slab::os::Utf8FromWide(boxes[i]);
   slab::StringListReport report;
   slab::CalculateSlab(texts, report, slab::DecimalSeparator(separator));
   const auto lines = report.lines();
@@ -92,5 +92,5 @@ std::wstring Win32WindowTest::CoreReport(std::string_view separator) const {
     if (i > 0) joined += "\r\n";
     joined += lines[i];
   }
-  return win32ui::Utf8ToUtf16(joined);
+  return slab::os::WideFromUtf8(joined);
 }

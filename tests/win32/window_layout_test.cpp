@@ -14,7 +14,7 @@
 #include "support/window_layout_golden.h"
 #include "win32/application_texts.h"
 #include "win32/control_table.h"
-#include "win32/utf16.h"
+#include "slab_os/utf16.h"
 #include "window_fixture.h"
 
 namespace {
@@ -65,13 +65,13 @@ TEST_F(Win32WindowTest, WalkingTheChildWindowsFindsEveryControlAsLaidOut) {
   const HWND window = Start().handle();
   std::map<std::string, int> seen;
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    const std::string name = win32ui::Utf16ToUtf8(NameOf(child));
+    const std::string name = slab::os::Utf8FromWide(NameOf(child));
     SCOPED_TRACE(name);
     ++seen[name];
     const DesignedControl* found = Designed(name);
     ASSERT_NE(found, nullptr) << "a child window outside the layout";
     EXPECT_EQ(_wcsicmp(ClassOf(child).c_str(), std::wstring(WindowClassOf(found->name)).c_str()), 0)
-        << win32ui::Utf16ToUtf8(ClassOf(child));
+        << slab::os::Utf8FromWide(ClassOf(child));
     const RECT r = ClientRectOf(child, window);
     const POINT origin = Origin(*found);
     EXPECT_EQ(r.top, origin.y);
@@ -85,7 +85,7 @@ TEST_F(Win32WindowTest, WalkingTheChildWindowsFindsEveryControlAsLaidOut) {
       EXPECT_EQ(r.right - r.left, found->width);
     }
     EXPECT_EQ(r.bottom - r.top, found->height);
-    EXPECT_EQ(Text(child), win32ui::Utf8ToUtf16(found->text));
+    EXPECT_EQ(Text(child), slab::os::WideFromUtf8(found->text));
     EXPECT_TRUE(IsWindowVisible(child));
   }
   EXPECT_EQ(seen.size(), std::size(kDesignedControls));
@@ -95,7 +95,7 @@ TEST_F(Win32WindowTest, WalkingTheChildWindowsFindsEveryControlAsLaidOut) {
 TEST_F(Win32WindowTest, TheWindowHasItsDesignSizePlaceCaptionAndFrame) {
   ExpectErrorBoxes(2);
   const HWND window = Start().handle();
-  EXPECT_EQ(Text(window), win32ui::Utf8ToUtf16(slabform::kWindowCaption));
+  EXPECT_EQ(Text(window), slab::os::WideFromUtf8(slabform::kWindowCaption));
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 1041);
@@ -115,7 +115,7 @@ TEST_F(Win32WindowTest, EveryControlUsesArialElevenPixelsHigh) {
   ExpectErrorBoxes(2);
   const HWND window = Start().handle();
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    SCOPED_TRACE(win32ui::Utf16ToUtf8(NameOf(child)));
+    SCOPED_TRACE(slab::os::Utf8FromWide(NameOf(child)));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
     LOGFONTW logical{};
@@ -137,7 +137,7 @@ TEST_F(Win32WindowTest, ControlsBehaveAsTheirSettingsSay) {
   EXPECT_FALSE(style(L"Memo1") & (ES_AUTOHSCROLL | WS_HSCROLL | ES_READONLY));
   // Every text box takes any length.
   for (const wchar_t* name : {L"Memo1", L"Edit1", L"Edit5", L"Edit14"}) {
-    EXPECT_GT(SendMessageW(Control(name), EM_GETLIMITTEXT, 0, 0), 0x7FFF0000) << win32ui::Utf16ToUtf8(name);
+    EXPECT_GT(SendMessageW(Control(name), EM_GETLIMITTEXT, 0, 0), 0x7FFF0000) << slab::os::Utf8FromWide(name);
   }
   // Pick-only list, rows of 16 pixels, 8 visible, in the order added.
   EXPECT_EQ(style(L"ComboBox1") & 3, CBS_DROPDOWNLIST);

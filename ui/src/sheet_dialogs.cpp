@@ -6,9 +6,9 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
-#include "calc_sheet/file_replace.h"
-#include "ui/application_texts.h"
 #include "slab_calc/slab_error.h"
+#include "slab_os/file_replace.h"
+#include "ui/application_texts.h"
 
 namespace slabui {
 namespace {
@@ -69,7 +69,9 @@ void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::st
   dialog.setWindowTitle(QStringLiteral("打印计算书"));
   if (dialog.exec() != QDialog::Accepted) return;
   if (!printer.outputFileName().isEmpty()) {
-    sheet::WriteWholeFile(printer.outputFileName().toStdString(), document);
+    if (auto failure = slab::os::WriteWholeFile(printer.outputFileName().toStdString(), document)) {
+      throw slab::SlabError(*failure);
+    }
     return;
   }
   SendToPrinter(document, printer, title);

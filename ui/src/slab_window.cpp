@@ -13,10 +13,10 @@
 
 #include "slab_calc/input_labels.h"
 #include "slab_form/form_layout.h"
+#include "slab_os/regional_separator.h"
 #include "ui/application_texts.h"
 #include "ui/error_display.h"
 #include "ui/jpeg_image.h"
-#include "ui/locale_separator.h"
 
 namespace slabui {
 
@@ -179,7 +179,7 @@ void SlabWindow::showEvent(QShowEvent* event) {
 }
 
 void SlabWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) form_.RegionalSettingsChanged(SeparatorOf(QLocale()));
+  if (event->type() == QEvent::LocaleChange) form_.RegionalSettingsChanged(slab::os::RegionalSeparator());
   QWidget::changeEvent(event);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace deck {
 
@@ -13,10 +12,5 @@ inline constexpr const char* kCatalogueFileName = "SECTION.TXT";
 // control characters and full stops, or "Not a regular file" for a FIFO, a
 // device or a socket, which are refused without being read.
 std::string ReadCatalogueFile(const std::string& name);
-
-// The system's text for an error as the message quotes it: trailing blanks,
-// control characters and full stops removed ("Access is denied.\r\n" reads
-// "Access is denied").
-std::string CleanSystemReason(std::string_view reason);
 
 }  // namespace deck

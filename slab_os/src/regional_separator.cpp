@@ -1,0 +1,21 @@
+#include "slab_os/regional_separator.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "regional_decimal_symbol.h"
+
+namespace slab::os {
+
+DecimalSeparator RegionalSeparator() {
+  const std::string symbol = RegionalDecimalSymbol();
+  if (symbol.empty()) return {};
+  try {
+    return DecimalSeparator(symbol);
+  } catch (const std::invalid_argument&) {
+    // A locale with an unusable symbol reads and writes as "C" does.
+    return {};
+  }
+}
+
+}  // namespace slab::os

@@ -1,0 +1,71 @@
+// Every way slabcalc fails to read or write a file, worded as the windows'
+// error boxes word it, with the system's reason, and nothing left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "deck_catalogue/system_reasons.h"
+#include "deck_catalogue/temp_dir.h"
+#include "run_slabcalc.h"
+
+namespace {
+
+using cli_test::FolderListing;
+using cli_test::RunSlabcalc;
+
+#ifdef _WIN32
+std::string PathMissingReason() { return deck_test::WindowsReason(ERROR_PATH_NOT_FOUND); }
+std::string NotAFileToWriteReason() { return deck_test::WindowsReason(ERROR_ACCESS_DENIED); }
+#else
+std::string PathMissingReason() { return "No such file or directory"; }
+std::string NotAFileToWriteReason() { return "Is a directory"; }
+#endif
+
+struct FileFailure {
+  const char* name;
+  std::vector<std::string> args;
+  std::string err;
+};
+
+TEST(SlabcalcFileFailureTest, OneWordingPerFailureWithTheSystemsReason) {
+  const deck_test::TempDir temp;
+  const std::string schedule = temp.Write("in.csv", "id,L\na,3\n");
+  std::filesystem::create_directory(temp.path() / "taken");
+  const std::string missing = (temp.path() / "none.csv").string();
+  const std::string folder = (temp.path() / "taken").string();
+  const std::string no_folder = (temp.path() / "none" / "out.csv").string();
+  const auto open = [](const std::string& file, const std::string& reason) {
+    return "Cannot open file \"" + file + "\". " + reason + ".\n";
+  };
+  const auto write = [](const std::string& file, const std::string& reason) {
+    return "Cannot write file \"" + file + "\". " + reason + ".\n";
+  };
+  const FileFailure cases[] = {
+      {"BatchInputMissing", {"batch", missing}, open(missing, deck_test::MissingFileReason())},
+      {"BatchInputIsAFolder", {"batch", folder}, open(folder, deck_test::FolderReason())},
+      {"CatalogueMissing", {"models", "--catalogue=" + missing}, open(missing, deck_test::MissingFileReason())},
+      {"BatchOutputInAMissingFolder",
+       {"batch", schedule, "--output=" + no_folder},
+       write(no_folder, PathMissingReason())},
+      {"BatchOutputIsAFolder", {"batch", schedule, "--output=" + folder}, write(folder, NotAFileToWriteReason())},
+      {"SheetOutputInAMissingFolder",
+       {"sheet", "--format=html", "--Is=100", "--output=" + no_folder},
+       write(no_folder, PathMissingReason())},
+      {"SheetOutputIsAFolder",
+       {"sheet", "--format=html", "--Is=100", "--output=" + folder},
+       write(folder, NotAFileToWriteReason())},
+  };
+  for (const FileFailure& c : cases) {
+    SCOPED_TRACE(c.name);
+    const cli_test::Outcome o = RunSlabcalc(c.args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(FolderListing(temp.path()), (std::vector<std::string>{"in.csv", "taken"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
+}
+
+}  // namespace
