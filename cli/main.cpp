@@ -15,6 +15,7 @@
 #include "cli/span_command.h"
 #include "cli/span_table_command.h"
 #include "cli/standard_output.h"
+#include "slab_calc/slab_error.h"
 #include "slab_os/program_text.h"
 
 namespace {
@@ -79,13 +80,18 @@ int RunCommand(int argc, char** argv) {
       const int status = slabcli::ApplyModelOption(*report, model_option, report_options.decimal_separator,
                                                    report_options.texts, std::cerr);
       if (status != 0) return status;
-      return slabcli::RunReport(report_options, std::cout, std::cerr);
+      return slabcli::RunReport(report_options, std::cout);
     }
     if (sheet->parsed()) return slabcli::RunSheet(*sheet, sheet_options, std::cout, isatty(1) != 0, std::cerr);
     if (models->parsed()) return slabcli::RunModels(models_options, std::cout, std::cerr);
     if (span->parsed()) return slabcli::RunSpan(*span, span_options, std::cout, std::cerr);
     if (span_table->parsed()) return slabcli::RunSpanTable(*span_table, span_table_options, std::cout, std::cerr);
     if (batch->parsed()) return slabcli::RunBatch(batch_options, std::cout, std::cerr);
+  } catch (const slab::SlabError& e) {
+    // What the window's error box would say, after what was written before.
+    std::cout.flush();
+    std::cerr << slab::ErrorBoxText(e.message()) << '\n';
+    return 1;
   } catch (const std::invalid_argument& e) {
     std::cerr << "slabcalc: " << e.what() << '\n';
     return 2;

@@ -19,7 +19,7 @@ void AddSlabOptions(CLI::App& command, SlabOptions& options) {
   }
 }
 
-int RunReport(const SlabOptions& options, std::ostream& out, std::ostream& err) {
+int RunReport(const SlabOptions& options, std::ostream& out) {
   const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
   // Lines go out as they are appended, so those written before a fault stay.
   struct StreamReport final : slab::Report {
@@ -28,13 +28,9 @@ int RunReport(const SlabOptions& options, std::ostream& out, std::ostream& err) 
     void AddReportLine(std::string_view line) override { out << line << '\n'; }
     std::ostream& out;
   } report(out);
-  try {
-    slab::CalculateSlab(options.texts, report, sep);
-  } catch (const slab::SlabError& e) {
-    out.flush();
-    err << slab::ErrorBoxText(e.message()) << '\n';
-    return 1;
-  }
+  // A calculation that stops throws to slabcalc's edge, after the lines
+  // written so far.
+  slab::CalculateSlab(options.texts, report, sep);
   return 0;
 }
 

@@ -64,16 +64,11 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
                                     sheet::TodaysSheetDate(),
                                     sheet::ProgramName(),
                                     sheet::ProgramVersion()};
-  try {
-    const std::string bytes = SheetBytes(sheet::MakeSheet(request), options.format);
-    if (!options.output.empty()) {
-      if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::SlabError(*failure);
-    } else if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
-      return 1;  // said, with the system's reason, when the program finishes its output
-    }
-  } catch (const slab::SlabError& e) {
-    err << slab::ErrorBoxText(e.message()) << '\n';
-    return 1;
+  const std::string bytes = SheetBytes(sheet::MakeSheet(request), options.format);
+  if (!options.output.empty()) {
+    if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::SlabError(*failure);
+  } else if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+    return 1;  // said, with the system's reason, when the program finishes its output
   }
   return 0;
 }

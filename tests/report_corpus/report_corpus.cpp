@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/report_command.h"
+#include "slab_calc/slab_error.h"
 
 namespace {
 
@@ -84,7 +85,12 @@ int main(int argc, char** argv) {
   for (long i = 0; i < count; ++i) {
     const slabcli::SlabOptions slab = GeneratedSlab(draw);
     std::ostringstream out, err;
-    const int status = slabcli::RunReport(slab, out, err);
+    int status = 1;
+    try {
+      status = slabcli::RunReport(slab, out);
+    } catch (const slab::SlabError& e) {
+      err << slab::ErrorBoxText(e.message()) << '\n';  // as slabcalc's edge writes it
+    }
     file << "=== " << i << " separator " << slab.decimal_separator << " status " << status << "\n";
     for (const std::string& text : slab.texts) file << '[' << text << ']';
     file << '\n' << out.str() << "--- error output\n" << err.str();

@@ -17,7 +17,9 @@ struct SlabOptions {
 // pass through exactly as a box would hold them: blanks, signs, empty.
 void AddSlabOptions(CLI::App& command, SlabOptions& options);
 
-// Runs the calculation and prints the report; returns the exit status.
-int RunReport(const SlabOptions& options, std::ostream& out, std::ostream& err);
+// Runs the calculation and prints the report line by line; returns the exit
+// status. A calculation that stops throws slab::SlabError after the lines
+// written before, for the program's edge to say.
+int RunReport(const SlabOptions& options, std::ostream& out);
 
 }  // namespace slabcli
