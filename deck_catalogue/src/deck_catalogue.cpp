@@ -26,14 +26,20 @@ double ColumnNumber(std::string_view column, const slab::DecimalSeparator& separ
   }
 }
 
-// Each number is stored right after its conversion, so a failing column
-// leaves the ones before it written and the ones after it as they were.
+// A failing column leaves the numbers before it written and the ones after
+// it as they were, as if each were stored right after its conversion.
 void ReadRecord(const Columns& columns, SectionStore& records, std::size_t r,
                 const slab::DecimalSeparator& separator) {
   records.SetNames(r, columns[0], columns[1]);
-  for (std::size_t c = 0; c < SectionStore::kNumberCount; ++c) {
-    records.SetNumber(r, c, ColumnNumber(columns[2 + c], separator));
+  std::array<double, SectionStore::kNumberCount> numbers;
+  std::size_t c = 0;
+  try {
+    for (; c < numbers.size(); ++c) numbers[c] = ColumnNumber(columns[2 + c], separator);
+  } catch (const slab::SlabError&) {
+    records.SetNumbers(r, 0, std::span(numbers).first(c));
+    throw;
   }
+  records.SetNumbers(r, 0, numbers);
 }
 
 void SplitLine(std::string_view line, Columns& columns) {
