@@ -61,6 +61,20 @@ void BM_LoadSections(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSections)->Unit(benchmark::kMillisecond);
 
+// The first load of a run, into a catalogue that holds nothing yet: every
+// record and name is new.
+void BM_FirstLoadSections(benchmark::State& state) {
+  const std::string file = Catalogue().path();
+  const slab::DecimalSeparator separator;
+  for (auto _ : state) {
+    deck::DeckCatalogue catalogue;
+    const deck::CatalogueLoad load = catalogue.LoadSections(file, separator);
+    benchmark::DoNotOptimize(load);
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_FirstLoadSections)->Unit(benchmark::kMillisecond);
+
 // The floor: the file read whole at once and its line feeds counted.
 void BM_ReadAndCountLines(benchmark::State& state) {
   const std::string file = Catalogue().path();
