@@ -15,7 +15,6 @@
 #include "deck_catalogue/catalogue_lines.h"
 #include "deck_catalogue/deck_catalogue.h"
 #include "deck_catalogue/fields.h"
-#include "deck_catalogue/memory_catalogue_view.h"
 #include "slab_calc/text_to_number.h"
 
 namespace {
@@ -49,19 +48,32 @@ const GeneratedCatalogue& Catalogue() {
   return catalogue;
 }
 
-// The Load button pressed again and again on one catalogue and one window.
+// The Load button pressed again and again on one catalogue.
 void BM_LoadSections(benchmark::State& state) {
   const std::string file = Catalogue().path();
   deck::DeckCatalogue catalogue;
-  deck::MemoryCatalogueView view;
   const slab::DecimalSeparator separator;
   for (auto _ : state) {
-    catalogue.LoadSections(view, separator, file);
-    benchmark::DoNotOptimize(view.boxes);
+    const deck::CatalogueLoad load = catalogue.LoadSections(file, separator);
+    benchmark::DoNotOptimize(load);
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_LoadSections)->Unit(benchmark::kMillisecond);
+
+// The first load of a run, into a catalogue that holds nothing yet: every
+// record and name is new.
+void BM_FirstLoadSections(benchmark::State& state) {
+  const std::string file = Catalogue().path();
+  const slab::DecimalSeparator separator;
+  for (auto _ : state) {
+    deck::DeckCatalogue catalogue;
+    const deck::CatalogueLoad load = catalogue.LoadSections(file, separator);
+    benchmark::DoNotOptimize(load);
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_FirstLoadSections)->Unit(benchmark::kMillisecond);
 
 // The floor: the file read whole at once and its line feeds counted.
 void BM_ReadAndCountLines(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // Catalogue loading from any bytes, through the file's own path from its
 // bytes on (DeckCatalogue::LoadSectionText), onto a catalogue that already
-// holds an earlier load, a report and typed boxes.
+// holds an earlier load.
 //
 // Input: byte 0 picks the decimal symbol, the last byte the model the user
 // picks afterwards, the bytes between are the file.
@@ -13,15 +13,14 @@
 //  - either way SectionCount is the number of lines and Sections has one
 //    record more; the record past the last line is zero when new and
 //    otherwise keeps what it held;
-//  - a complete load: every record holds its line, the report is empty, the
-//    list holds the models of lines 1 on with the first selected, and the
-//    six boxes show the applied record;
+//  - a complete load: every record holds its line, no name is handed to the
+//    report, and the models listed are those of lines 1 on;
 //  - a failed load: records before the failing line hold their lines, the
 //    failing one its tag, name and the numbers before the failing column,
-//    later ones what they held; the report shows its earlier lines and the
-//    names read; the list, its selection and the boxes are untouched;
-//  - a pick afterwards writes the picked record, or nothing when that record
-//    lies past the end of Sections.
+//    later ones what they held; the names read, the failing one included,
+//    are handed to the report;
+//  - a pick afterwards gives the picked record's texts, or none when that
+//    record lies past the end of Sections.
 #include <cstring>
 #include <optional>
 #include <string>
@@ -30,7 +29,7 @@
 #include "deck_catalogue/fields.h"
 #include "deck_catalogue/display_name.h"
 #include "deck_catalogue/general_number_text.h"
-#include "deck_catalogue/memory_catalogue_view.h"
+#include "deck_catalogue/deck_model.h"
 #include "fuzz_support.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
@@ -38,7 +37,6 @@
 namespace {
 
 using deck::DeckModel;
-using Boxes = std::array<std::optional<std::string>, slab::kInputCount>;
 
 // Six models; the fuzzed file meets records that a longer earlier load left.
 constexpr std::string_view kEarlierCatalogue =
@@ -87,25 +85,11 @@ ExpectedLine ReadLine(std::string_view line, const DeckModel& before, const slab
   return e;
 }
 
-void CheckBoxes(const deck::MemoryCatalogueView& view, const Boxes& expected,
-                const char* when) {
-  for (std::size_t b = 0; b < slab::kInputCount; ++b) {
-    FUZZ_CHECK(view.boxes[b] == expected[b], std::string(when) + ": box " + std::to_string(b + 1) + " holds " +
-                                                 fuzz::Quoted(view.boxes[b].value_or("(unset)")));
-  }
-}
-
-// The six boxes after `record` was applied onto `boxes`.
-Boxes Applied(Boxes boxes, const DeckModel& record, const slab::DecimalSeparator& sep) {
-  using slab::Index;
-  using slab::Input;
-  boxes[Index(Input::B1)] = deck::GeneralNumberText(record.B1, sep);
-  boxes[Index(Input::B2)] = deck::GeneralNumberText(record.B2, sep);
-  boxes[Index(Input::B3)] = deck::GeneralNumberText(record.B3, sep);
-  boxes[Index(Input::hs)] = deck::GeneralNumberText(record.hs, sep);
-  boxes[Index(Input::TK)] = deck::GeneralNumberText(record.TK, sep);
-  boxes[Index(Input::Is)] = deck::GeneralNumberText(record.Is, sep);
-  return boxes;
+// The texts of B1, B2, B3, hs, TK and Is, the order a pick writes them in.
+deck::DeckTexts Applied(const DeckModel& record, const slab::DecimalSeparator& sep) {
+  return {deck::GeneralNumberText(record.B1, sep), deck::GeneralNumberText(record.B2, sep),
+          deck::GeneralNumberText(record.B3, sep), deck::GeneralNumberText(record.hs, sep),
+          deck::GeneralNumberText(record.TK, sep), deck::GeneralNumberText(record.Is, sep)};
 }
 
 }  // namespace
@@ -117,24 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int pick = static_cast<int>(data[size - 1] % 12) - 2;  // -2 to 9: past both ends too
 
   deck::DeckCatalogue catalogue;
-  deck::MemoryCatalogueView view;
-  catalogue.LoadSectionText(kEarlierCatalogue, view, slab::DecimalSeparator("."));
-  view.report.AddReportLine("earlier report");
-  view.SetBoxText(slab::Input::B1, "typed");
-  view.SetBoxText(slab::Input::L, "2.4");
+  catalogue.LoadSectionText(kEarlierCatalogue, slab::DecimalSeparator("."));
   std::vector<DeckModel> sections_before;
   for (std::size_t r = 0; r < catalogue.RecordCount(); ++r) sections_before.push_back(catalogue.Record(r));
-  const std::vector<std::string> models_before = view.models.strings();
-  const int selected_before = view.selected;
-  const auto boxes_before = view.boxes;
-  const std::vector<std::string> report_before = view.report.lines();
 
   // The expected outcome, line by line up to the first failure.
   const std::vector<std::string_view> lines = fuzz::ReferenceLines(bytes);
   const std::size_t n = lines.size();
   std::vector<DeckModel> expected(n + 1);
   for (std::size_t r = 0; r <= n; ++r) expected[r] = r < sections_before.size() ? sections_before[r] : DeckModel{};
-  std::vector<std::string> names = report_before;
+  std::vector<std::string> names;
   std::optional<std::string> expected_error;
   for (std::size_t r = 0; r < n && !expected_error; ++r) {
     ExpectedLine e = ReadLine(lines[r], expected[r], sep);
@@ -143,12 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected_error = e.error;
   }
 
-  std::optional<std::string> error;
-  try {
-    catalogue.LoadSectionText(bytes, view, sep);
-  } catch (const slab::SlabError& e) {
-    error = e.message();
-  }
+  const deck::CatalogueLoad load = catalogue.LoadSectionText(bytes, sep);
+  const std::optional<std::string>& error = load.error;
   FUZZ_CHECK(error == expected_error, "error " + fuzz::Quoted(error.value_or("(none)")) + ", expected " +
                                           fuzz::Quoted(expected_error.value_or("(none)")));
   FUZZ_CHECK(catalogue.LineCount() == static_cast<int>(n), "SectionCount " + std::to_string(catalogue.LineCount()));
@@ -159,24 +131,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                              Describe(expected[r]));
   }
 
-  auto boxes_now = view.boxes;
   if (error) {
-    FUZZ_CHECK(view.report.lines() == names, "report after a failed load");
-    FUZZ_CHECK(view.models == models_before && view.selected == selected_before, "list after a failed load");
-    CheckBoxes(view, boxes_before, "after a failed load");
+    FUZZ_CHECK(load.names_read == names, "names after a failed load");
   } else {
-    FUZZ_CHECK(view.report.lines().empty(), "report after a complete load");
+    FUZZ_CHECK(load.names_read.empty(), "names after a complete load");
     std::vector<std::string> models;
     for (std::size_t r = 1; r < n; ++r) models.push_back(expected[r].Model);
-    FUZZ_CHECK(view.models == models, "list after a complete load");
-    FUZZ_CHECK(view.selected == (n >= 2 ? 0 : -1), "selection " + std::to_string(view.selected));
-    CheckBoxes(view, Applied(boxes_before, expected[n >= 2 ? 1 : 0], sep), "after a complete load");
+    std::vector<std::string> listed;
+    for (int e = 0; e < catalogue.ListedCount(); ++e) listed.emplace_back(catalogue.ModelName(std::size_t(e) + 1));
+    FUZZ_CHECK(listed == models, "list after a complete load");
   }
 
-  view.SelectModel(pick);
-  catalogue.ApplySection(view, sep);
-  const std::size_t record = static_cast<std::size_t>(view.selected + 1);
-  CheckBoxes(view, record < catalogue.RecordCount() ? Applied(boxes_now, catalogue.Record(record), sep) : boxes_now,
-             "after a pick");
+  const long record = pick + 1L;
+  const bool inside = record >= 0 && static_cast<std::size_t>(record) < catalogue.RecordCount();
+  const std::optional<deck::DeckTexts> picked = deck::ModelBoxTexts(catalogue, pick, sep);
+  FUZZ_CHECK(picked.has_value() == inside, "pick of entry " + std::to_string(pick));
+  if (picked) {
+    FUZZ_CHECK(*picked == Applied(catalogue.Record(static_cast<std::size_t>(record)), sep),
+               "texts of entry " + std::to_string(pick));
+  }
   return 0;
 }

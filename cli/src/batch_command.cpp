@@ -84,9 +84,9 @@ bool AnyModel(const std::vector<BatchRow>& rows) {
 std::optional<std::string> LoadModels(const BatchOptions& options, const std::vector<BatchRow>& rows,
                                       const slab::DecimalSeparator& sep, std::vector<CatalogueModel>& models) {
   if (!AnyModel(rows)) return std::nullopt;
-  FreshCatalogue fresh;
-  if (const auto error = LoadCatalogue(fresh, options.catalogue, sep)) return slab::ErrorBoxText(*error);
-  models = ListedModels(fresh.catalogue, sep);
+  deck::DeckCatalogue catalogue;
+  if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) return slab::ErrorBoxText(*error);
+  models = ListedModels(catalogue, sep);
   return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue_load.h"
+#include "deck_catalogue/deck_catalogue.h"
 #include "deck_catalogue/deck_model.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "catalogue_load.h"
 #include "cli/visible_text.h"
 #include "deck_catalogue/deck_model.h"
 #include "regional_separator.h"
@@ -13,14 +12,16 @@
 namespace slabcli {
 namespace {
 
-void ReportUnknownModel(const ModelOption& options, const slab::StringList& models, std::ostream& err) {
+void ReportUnknownModel(const ModelOption& options, const deck::DeckCatalogue& catalogue, std::ostream& err) {
   err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
-  if (models.empty()) {
+  if (catalogue.ListedCount() == 0) {
     err << "; it lists no models\n";
     return;
   }
   err << "; the models are:\n";
-  for (const std::string_view name : models) err << "  " << VisibleText(deck::DisplayName(name)) << '\n';
+  for (int e = 0; e < catalogue.ListedCount(); ++e) {
+    err << "  " << VisibleText(deck::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1))) << '\n';
+  }
 }
 
 }  // namespace
@@ -37,17 +38,17 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
                      slab::BoxTexts& texts, std::ostream& err) {
   if (options.model.empty()) return 0;
   const slab::DecimalSeparator separator = SeparatorOption(decimal_separator);
-  FreshCatalogue fresh;
-  if (const auto error = LoadCatalogue(fresh, options.catalogue, separator)) {
+  deck::DeckCatalogue catalogue;
+  if (const auto error = catalogue.LoadSections(options.catalogue, separator).error) {
     err << slab::ErrorBoxText(*error) << '\n';
     return 1;
   }
-  const int entry = deck::FindListedModel(fresh.catalogue, options.model);
+  const int entry = deck::FindListedModel(catalogue, options.model);
   if (entry < 0) {
-    ReportUnknownModel(options, fresh.view.models, err);
+    ReportUnknownModel(options, catalogue, err);
     return 2;
   }
-  deck::ApplyDeckTexts(deck::ModelBoxTexts(fresh.catalogue, entry, separator), texts,
+  deck::ApplyDeckTexts(*deck::ModelBoxTexts(catalogue, entry, separator), texts,
                        [&report](slab::Input box) { return InputGiven(report, box); });
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "catalogue_load.h"
 #include "catalogue_models.h"
 #include "cli/visible_text.h"
 #include "deck_catalogue/deck_model.h"
@@ -14,20 +13,29 @@
 namespace slabcli {
 namespace {
 
-nlohmann::ordered_json StateJson(const FreshCatalogue& fresh, const std::optional<std::string>& error) {
+// The window's state after its first load of the catalogue: a load that
+// stops shows only the names it read in the report; a complete one lists
+// records 1 onwards and applies the first listed (record 0 with none listed).
+nlohmann::ordered_json StateJson(const deck::DeckCatalogue& catalogue, const deck::CatalogueLoad& load,
+                                 const slab::DecimalSeparator& separator) {
   nlohmann::ordered_json j;
-  j["error"] = error ? nlohmann::ordered_json(slab::ErrorBoxText(*error)) : nullptr;
-  j["report"] = fresh.view.report.lines();
+  j["error"] = load.error ? nlohmann::ordered_json(slab::ErrorBoxText(*load.error)) : nullptr;
+  j["report"] = load.names_read;
   j["list"] = nlohmann::ordered_json::array();
-  for (const std::string_view name : fresh.view.models) j["list"].push_back(deck::DisplayName(name));
-  j["selected"] = fresh.view.selected;
+  const int listed = load.complete() ? catalogue.ListedCount() : 0;
+  for (int e = 0; e < listed; ++e) {
+    j["list"].push_back(deck::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1)));
+  }
+  const int selected = listed > 0 ? 0 : -1;
+  j["selected"] = selected;
+  const std::optional<deck::DeckTexts> applied =
+      load.complete() ? deck::ModelBoxTexts(catalogue, selected, separator) : std::nullopt;
   nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-  for (const deck::DeckField& field : deck::kDeckFields) {
-    const auto& text = fresh.view.boxes[slab::Index(field.box)];
-    boxes[std::string(field.edit)] = text ? nlohmann::ordered_json(*text) : nullptr;
+  for (std::size_t f = 0; f < deck::kDeckFields.size(); ++f) {
+    boxes[std::string(deck::kDeckFields[f].edit)] = applied ? nlohmann::ordered_json((*applied)[f]) : nullptr;
   }
   j["boxes"] = std::move(boxes);
-  j["SectionCount"] = fresh.catalogue.LineCount();  // key kept: scripts read it
+  j["SectionCount"] = catalogue.LineCount();  // key kept: scripts read it
   return j;
 }
 
@@ -56,13 +64,14 @@ void AddModelsOptions(CLI::App& command, ModelsOptions& options) {
 
 int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err) {
   const slab::DecimalSeparator separator = SeparatorOption(options.decimal_separator);
-  FreshCatalogue fresh;
-  const std::optional<std::string> error = LoadCatalogue(fresh, options.catalogue, separator);
+  deck::DeckCatalogue catalogue;
+  const deck::CatalogueLoad load = catalogue.LoadSections(options.catalogue, separator);
+  const std::optional<std::string>& error = load.error;
   if (options.json) {
     // Invalid bytes can only come from a file name; they must not stop the output.
-    out << StateJson(fresh, error).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << StateJson(catalogue, load, separator).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else if (!error) {
-    PrintTable(fresh.catalogue, separator, out);
+    PrintTable(catalogue, separator, out);
   }
   if (error) {
     out.flush();

@@ -111,12 +111,12 @@ int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::
     throw std::invalid_argument("--vary=" + Symbol(vary.input) + " and --" + Symbol(vary.input) +
                                 " both set that input; give one of them");
   }
-  FreshCatalogue fresh;
-  if (const auto error = LoadCatalogue(fresh, options.catalogue, sep)) {
+  deck::DeckCatalogue catalogue;
+  if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) {
     err << slab::ErrorBoxText(*error) << '\n';
     return 1;
   }
-  const std::vector<ModelSlab> slabs = ModelSlabs(command, ListedModels(fresh.catalogue, sep), options.slab.texts);
+  const std::vector<ModelSlab> slabs = ModelSlabs(command, ListedModels(catalogue, sep), options.slab.texts);
   const std::vector<SpanTableRow> rows = BuildSpanTable(slabs, vary, sep);
   switch (options.format) {
     case OutputFormat::Text:

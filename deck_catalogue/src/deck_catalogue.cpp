@@ -1,25 +1,20 @@
 #include "deck_catalogue/deck_catalogue.h"
 
+#include <array>
 #include <cstddef>
 
 #include "deck_catalogue/catalogue_lines.h"
-#include "deck_catalogue/deck_model.h"
-#include "deck_catalogue/fields.h"
 #include "deck_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
+#include "split_fields.h"
 
 namespace deck {
 namespace {
 
-// Report lines are UTF-8 text; the record keeps the bytes.
-void AppendName(slab::Report& report, std::string_view name) {
-  if (IsValidUtf8(name)) {
-    report.AddReportLine(name);
-  } else {
-    report.AddReportLine(DisplayName(name));
-  }
-}
+// Tag, model and the six numbers; later columns are never read.
+constexpr std::size_t kReadColumns = 2 + SectionStore::kNumberCount;
+using Columns = std::array<std::string_view, kReadColumns>;
 
 double ColumnNumber(std::string_view column, const slab::DecimalSeparator& separator) {
   try {
@@ -31,15 +26,25 @@ double ColumnNumber(std::string_view column, const slab::DecimalSeparator& separ
   }
 }
 
-// Each number is stored right after its conversion, so a failing column
-// leaves the ones before it written and the ones after it as they were.
-void ReadRecord(const Fields& fields, SectionStore& records, std::size_t r, slab::Report& report,
+// A failing column leaves the numbers before it written and the ones after
+// it as they were, as if each were stored right after its conversion.
+void ReadRecord(const Columns& columns, SectionStore& records, std::size_t r,
                 const slab::DecimalSeparator& separator) {
-  AppendName(report, fields[1]);
-  records.SetNames(r, fields[0], fields[1]);
-  for (std::size_t c = 0; c < SectionStore::kNumberCount; ++c) {
-    records.SetNumber(r, c, ColumnNumber(fields[2 + c], separator));
+  records.SetNames(r, columns[0], columns[1]);
+  std::array<double, SectionStore::kNumberCount> numbers;
+  std::size_t c = 0;
+  try {
+    for (; c < numbers.size(); ++c) numbers[c] = ColumnNumber(columns[2 + c], separator);
+  } catch (const slab::SlabError&) {
+    records.SetNumbers(r, 0, std::span(numbers).first(c));
+    throw;
   }
+  records.SetNumbers(r, 0, numbers);
+}
+
+void SplitLine(std::string_view line, Columns& columns) {
+  const std::size_t count = SplitLeadingFields(line, columns.data(), columns.size());
+  for (std::size_t k = count; k < columns.size(); ++k) columns[k] = std::string_view();
 }
 
 std::size_t CountLines(std::string_view bytes) {
@@ -49,54 +54,51 @@ std::size_t CountLines(std::string_view bytes) {
   return count;
 }
 
+// Report lines are UTF-8 text; the record keeps the bytes.
+std::string ReportName(std::string_view name) {
+  return IsValidUtf8(name) ? std::string(name) : DisplayName(name);
+}
+
 }  // namespace
+
+CatalogueLoad DeckCatalogue::LoadSections(const std::string& file, const slab::DecimalSeparator& separator) {
+  std::string bytes;
+  try {
+    bytes = ReadCatalogueFile(file);
+  } catch (const slab::SlabError& e) {
+    return {e.message(), {}};
+  }
+  return LoadSectionText(bytes, separator);
+}
 
 // The lines are counted first and then read one at a time, so no list of all
 // lines is ever held: a file that fails early costs little more than its own
-// bytes.
-void DeckCatalogue::ReadRecords(std::string_view bytes, slab::Report& report,
-                                const slab::DecimalSeparator& separator) {
+// bytes. The names the report shows are taken from the records only when the
+// load stops: a complete load would clear them at once.
+CatalogueLoad DeckCatalogue::LoadSectionText(std::string_view bytes, const slab::DecimalSeparator& separator) {
   const std::size_t count = CountLines(bytes);
   line_count_ = static_cast<int>(count);
   records_.resize(count + 1);
   CatalogueLines reader(bytes);
   std::string_view line;
-  Fields fields;
-  for (std::size_t r = 0; r < count && reader.Next(line); ++r) {
-    SplitFields(line, fields);
-    ReadRecord(fields, records_, r, report, separator);
+  Columns columns;
+  std::size_t r = 0;
+  try {
+    for (; r < count && reader.Next(line); ++r) {
+      SplitLine(line, columns);
+      ReadRecord(columns, records_, r, separator);
+    }
+  } catch (const slab::SlabError& e) {
+    return {e.message(), ReportNames(r + 1)};
   }
-  report.ClearReport();
+  return {};
 }
 
-void DeckCatalogue::ListModels(CatalogueView& view) const {
-  view.ClearModelList();
-  for (int r = 1; r < line_count_; ++r) view.AddModel(records_.model(static_cast<std::size_t>(r)));
-  view.SelectModel(0);
-}
-
-void DeckCatalogue::LoadSections(CatalogueView& view, const slab::DecimalSeparator& separator,
-                                 const std::string& file) {
-  {
-    const std::string bytes = ReadCatalogueFile(file);
-    ReadRecords(bytes, view.ReportArea(), separator);
-  }  // the file's text is released before the list is built
-  ListModels(view);
-  ApplySection(view, separator);
-}
-
-void DeckCatalogue::LoadSectionText(std::string_view bytes, CatalogueView& view,
-                                    const slab::DecimalSeparator& separator) {
-  ReadRecords(bytes, view.ReportArea(), separator);
-  ListModels(view);
-  ApplySection(view, separator);
-}
-
-void DeckCatalogue::ApplySection(CatalogueView& view, const slab::DecimalSeparator& separator) const {
-  const long r = static_cast<long>(view.SelectedModel()) + 1;
-  if (r < 0 || static_cast<std::size_t>(r) >= records_.size()) return;
-  const DeckTexts texts = RecordBoxTexts(records_.record(static_cast<std::size_t>(r)), separator);
-  for (std::size_t f = 0; f < kDeckFields.size(); ++f) view.SetBoxText(kDeckFields[f].box, texts[f]);
+std::vector<std::string> DeckCatalogue::ReportNames(std::size_t count) const {
+  std::vector<std::string> names;
+  names.reserve(count);
+  for (std::size_t r = 0; r < count; ++r) names.push_back(ReportName(records_.model(r)));
+  return names;
 }
 
 }  // namespace deck

@@ -13,8 +13,11 @@ DeckTexts RecordBoxTexts(const DeckModel& record, const slab::DecimalSeparator& 
   return texts;
 }
 
-DeckTexts ModelBoxTexts(const DeckCatalogue& catalogue, int entry, const slab::DecimalSeparator& separator) {
-  return RecordBoxTexts(catalogue.Record(entry + 1), separator);
+std::optional<DeckTexts> ModelBoxTexts(const DeckCatalogue& catalogue, int entry,
+                                       const slab::DecimalSeparator& separator) {
+  const long r = static_cast<long>(entry) + 1;
+  if (r < 0 || static_cast<std::size_t>(r) >= catalogue.RecordCount()) return std::nullopt;
+  return RecordBoxTexts(catalogue.Record(static_cast<std::size_t>(r)), separator);
 }
 
 int FindListedModel(const DeckCatalogue& catalogue, std::string_view name) {

@@ -1,5 +1,6 @@
 #include "deck_catalogue/section_store.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace deck {
@@ -69,9 +70,9 @@ DeckModel SectionStore::record(std::size_t r) const {
 
 std::string_view SectionStore::model(std::size_t r) const { return r < stored_ ? NamesOf(r).model : std::string_view(); }
 
-void SectionStore::SetNumber(std::size_t r, std::size_t column, double value) {
+void SectionStore::SetNumbers(std::size_t r, std::size_t first, std::span<const double> values) {
   Store(r);
-  BlockOf(r).numbers[(r % kBlockRecords) * kNumberCount + column] = value;
+  std::copy(values.begin(), values.end(), BlockOf(r).numbers.begin() + (r % kBlockRecords) * kNumberCount + first);
 }
 
 SectionStore::Names SectionStore::NamesOf(std::size_t r) const {
@@ -88,6 +89,12 @@ void SectionStore::SetNames(std::size_t r, std::string_view tag, std::string_vie
   Store(r);
   Block& block = BlockOf(r);
   std::uint64_t& slot = block.names[r % kBlockRecords];
+  // Loading the same file again, as the window does at start-up, writes
+  // every name as it already is.
+  if (slot != kNoNames) {
+    const Names stored = NamesOf(r);
+    if (stored.tag == tag && stored.model == model) return;
+  }
   // A name kept from the record itself lives in the arena about to change.
   std::string tag_copy;
   std::string model_copy;

@@ -1,31 +1,6 @@
 #include "screen_buffer.h"
 
-#include "deck_catalogue/display_name.h"
-
 namespace slabform {
-
-void ScreenBuffer::ClearModelList() {
-  pending_names_.clear();
-  view_.ClearModelList();
-}
-
-void ScreenBuffer::AddModel(std::string_view name_bytes) { pending_names_.push_back(deck::DisplayName(name_bytes)); }
-
-void ScreenBuffer::SelectModel(int index) {
-  FlushNames();
-  view_.SelectModel(index);
-}
-
-int ScreenBuffer::SelectedModel() const {
-  FlushNames();
-  return view_.SelectedModel();
-}
-
-void ScreenBuffer::FlushNames() const {
-  if (pending_names_.empty()) return;
-  view_.AddModels(pending_names_);
-  pending_names_.clear();
-}
 
 void ScreenBuffer::ClearReport() {
   pending_lines_.clear();
@@ -40,7 +15,6 @@ void ScreenBuffer::AddReportLine(std::string_view line) {
 }
 
 void ScreenBuffer::Flush() {
-  FlushNames();
   if (clear_pending_) {
     view_.ClearReportArea();
     clear_pending_ = false;

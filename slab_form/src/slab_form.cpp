@@ -3,7 +3,10 @@
 #include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "deck_catalogue/deck_model.h"
+#include "deck_catalogue/display_name.h"
 #include "screen_buffer.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/slab_error.h"
@@ -36,11 +39,44 @@ void SlabForm::Calculate() {
 }
 
 void SlabForm::LoadCatalogue() {
-  Run([this] { catalogue_.LoadSections(*screen_, separator_, catalogue_file_); });
+  std::optional<std::string> stopped;
+  const std::optional<std::string> failure =
+      HandlerFailure([this, &stopped] { stopped = ShowLoad(catalogue_.LoadSections(catalogue_file_, separator_)); });
+  Finish(failure ? failure : stopped);
 }
 
 void SlabForm::ApplyPickedModel() {
-  Run([this] { catalogue_.ApplySection(*screen_, separator_); });
+  Run([this] { ApplySelectedModel(); });
+}
+
+// A load that stops leaves its names after the report's text and touches
+// neither the list nor the boxes. A complete one clears the report, lists
+// records 1 onwards, selects the first entry and applies the selection.
+std::optional<std::string> SlabForm::ShowLoad(const deck::CatalogueLoad& load) {
+  slab::Report& report = screen_->ReportArea();
+  if (!load.complete()) {
+    for (const std::string& name : load.names_read) report.AddReportLine(name);
+    return load.error;
+  }
+  report.ClearReport();
+  view_.ClearModelList();
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(catalogue_.ListedCount()));
+  for (int e = 0; e < catalogue_.ListedCount(); ++e) {
+    names.push_back(deck::DisplayName(catalogue_.ModelName(static_cast<std::size_t>(e) + 1)));
+  }
+  if (!names.empty()) view_.AddModels(names);
+  view_.SelectModel(0);
+  ApplySelectedModel();
+  return std::nullopt;
+}
+
+// A list left from before a failed load that shrank the records may offer an
+// entry past them: picking it changes nothing.
+void SlabForm::ApplySelectedModel() {
+  const std::optional<deck::DeckTexts> texts = deck::ModelBoxTexts(catalogue_, view_.SelectedModel(), separator_);
+  if (!texts) return;
+  for (std::size_t f = 0; f < deck::kDeckFields.size(); ++f) view_.SetBoxText(deck::kDeckFields[f].box, (*texts)[f]);
 }
 
 void SlabForm::OpenMakerPage() {
@@ -49,8 +85,9 @@ void SlabForm::OpenMakerPage() {
 
 void SlabForm::RegionalSettingsChanged(slab::DecimalSeparator separator) { separator_ = std::move(separator); }
 
-void SlabForm::Run(const std::function<void()>& handler) {
-  std::optional<std::string> message = HandlerFailure(handler);
+void SlabForm::Run(const std::function<void()>& handler) { Finish(HandlerFailure(handler)); }
+
+void SlabForm::Finish(std::optional<std::string> message) {
   // The box shows over the report as far as the handler wrote it.
   try {
     screen_->Flush();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc_sheet/sheet.h"
-#include "slab_calc/slab_test_support.h"
+#include "support/slab_test_support.h"
 #include "support/run_command.h"
 
 namespace sheet_test {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "slab_csv/csv_reader.h"
-#include "deck_catalogue/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/report_lines.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "deck_catalogue/temp_dir.h"
+#include "support/temp_dir.h"
 #include "run_slabcalc.h"
 
 namespace cli_test {

@@ -12,9 +12,9 @@
 #include "run_slabcalc.h"
 #include "test_paths.h"
 
-#include "deck_catalogue/catalogue_fixture.h"
-#include "deck_catalogue/system_reasons.h"
-#include "deck_catalogue/temp_dir.h"
+#include "support/catalogue_fixture.h"
+#include "support/system_reasons.h"
+#include "support/temp_dir.h"
 
 namespace deck_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "deck_catalogue/temp_dir.h"
+#include "support/temp_dir.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"
 

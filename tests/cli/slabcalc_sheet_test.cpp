@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "deck_catalogue/temp_dir.h"
+#include "support/temp_dir.h"
 #include "run_slabcalc.h"
 #include "support/run_command.h"
 

@@ -8,31 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_fixture.h"
-#include "temp_dir.h"
+#include "support/catalogue_fixture.h"
+#include "support/temp_dir.h"
 
 namespace deck_test {
 
 namespace fs = std::filesystem;
-using Names = std::vector<std::string>;
-
 class CatalogueFileKindsTest : public CatalogueTest {
  protected:
   // A first complete load, so that a failed one has something to keep.
   void SetUp() override {
     Load(kThreeLines);
-    view.report.AddReportLine("an earlier report");
-    view.SetBoxText(slab::Input::B1, "typed");
   }
 
   void ExpectStateOfTheFirstLoad() {
     EXPECT_EQ(catalogue.LineCount(), 3);
     ASSERT_EQ(catalogue.RecordCount(), 4u);
     EXPECT_EQ(catalogue.Record(2).Model, "YX51-250-750");
-    EXPECT_EQ(view.report.lines(), Names{"an earlier report"});
-    EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
-    EXPECT_EQ(view.selected, 0);
-    EXPECT_EQ(Boxes(view), Texts("typed", "14", "50", "70", "0.8", "76.57"));
+    // A file that does not open shows no names.
+    EXPECT_TRUE(load.names_read.empty());
+    EXPECT_EQ(Listed(), (Names{"YX70-200-600", "YX51-250-750"}));
+    EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));
   }
 
   static std::string CannotOpen(const fs::path& file, const char* reason) {

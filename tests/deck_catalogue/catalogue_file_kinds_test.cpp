@@ -12,17 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "deck_catalogue/catalogue_file.h"
 #include "catalogue_file_kinds_fixture.h"
-#include "file_kinds.h"
-#include "temp_dir.h"
+#include "support/file_kinds.h"
+#include "support/temp_dir.h"
 
 namespace deck_test {
 namespace {
 
 namespace fs = std::filesystem;
-using Names = std::vector<std::string>;
 
 // A FIFO would hold the load at the open until some writer came, a device
 // such as /dev/zero would never end: only a regular file is read.
@@ -64,13 +63,8 @@ TEST_F(CatalogueFileKindsTest, UnreadableFileGivesPermissionDenied) {
 
   auto outcome = [](const fs::path& file) {
     deck::DeckCatalogue c;
-    deck::MemoryCatalogueView v;
-    try {
-      c.LoadSections(v, slab::DecimalSeparator(), file.string());
-    } catch (const slab::SlabError& e) {
-      return std::string(e.what());
-    }
-    return "loaded " + std::to_string(c.LineCount()) + " lines";
+    const deck::CatalogueLoad load = c.LoadSections(file.string(), slab::DecimalSeparator());
+    return load.error.value_or("loaded " + std::to_string(c.LineCount()) + " lines");
   };
   if (geteuid() == 0) {
     const std::optional<std::string> as_nobody = RunAsNobody([&] { return outcome(readable); });
@@ -99,11 +93,11 @@ TEST_F(CatalogueFileKindsTest, TwoHundredMegabyteFileLoads) {
     const fs::path file = dir.path() / c.name;
     WriteLargeFile(file, "0,A,1,2,3,4,5,6\n1,B,0.8,76.57,70,61,14,50\n2,C,1,52.39,51,47.3,10.2,135", c.tail, kTail);
     ASSERT_GT(fs::file_size(file), kTail);
-    catalogue.LoadSections(view, separator, file.string());
+    LoadFile(file.string());
     EXPECT_EQ(catalogue.LineCount(), 3);
     EXPECT_EQ(catalogue.Record(2).B3, 135);
-    EXPECT_EQ(view.models, (Names{"B", "C"}));
-    EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+    EXPECT_EQ(Listed(), (Names{"B", "C"}));
+    EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));
     fs::remove(file);
   }
 }
@@ -122,11 +116,11 @@ TEST_F(CatalogueFileKindsTest, MegabyteLinesLoadOrAreQuotedWhole) {
   const fs::path file = dir.Write("SECTION.TXT", text);
   const FileStamp before = FileStamp::Of(file);
 
-  catalogue.LoadSections(view, separator, file.string());
+  LoadFile(file.string());
   EXPECT_EQ(catalogue.Record(0).Model, long_name);
   EXPECT_EQ(catalogue.Record(1).B3, 50);
   EXPECT_EQ(catalogue.Record(2).TK, 1);
-  EXPECT_EQ(view.models, (Names{"B", "C"}));
+  EXPECT_EQ(Listed(), (Names{"B", "C"}));
 
   const std::string bad_column(kMegabyte, 'x');
   const fs::path bad = dir.Write("bad.txt", "0,A," + bad_column + ",2,3,4,5,6\n");
@@ -144,29 +138,28 @@ TEST_F(CatalogueFileKindsTest, FileChangedBetweenLoadsIsReadAfresh) {
   ASSERT_EQ(first.size(), same_size.size());
 
   dir.Write("SECTION.TXT", first);
-  catalogue.LoadSections(view, separator, file.string());
-  ASSERT_EQ(view.models, Names{"W"});
+  LoadFile(file.string());
+  ASSERT_EQ(Listed(), Names{"W"});
   const auto modified = fs::last_write_time(file);
 
   // Rewritten in place with as many bytes, its time set back.
   dir.Write("SECTION.TXT", same_size);
   fs::last_write_time(file, modified);
-  catalogue.LoadSections(view, separator, file.string());
-  EXPECT_EQ(view.models, Names{"X"});
-  EXPECT_EQ(Boxes(view), Texts("10", "11", "12", "9", "7", "8"));
+  LoadFile(file.string());
+  EXPECT_EQ(Listed(), Names{"X"});
+  EXPECT_EQ(Picked(0), Texts("10", "11", "12", "9", "7", "8"));
 
   // Replaced by another file under the same name.
   const fs::path replacement = dir.Write("new.txt", other_size);
   fs::rename(replacement, file);
-  catalogue.LoadSections(view, separator, file.string());
-  EXPECT_EQ(view.models, (Names{"Y", "Z"}));
+  LoadFile(file.string());
+  EXPECT_EQ(Listed(), (Names{"Y", "Z"}));
 
   // Removed: the last load's catalogue stays.
   fs::remove(file);
   EXPECT_EQ(LoadFileError(file.string()), CannotOpen(file, "No such file or directory"));
   EXPECT_EQ(catalogue.LineCount(), 3);
-  EXPECT_EQ(view.models, (Names{"Y", "Z"}));
-  EXPECT_EQ(view.selected, 0);
+  EXPECT_EQ(Listed(), (Names{"Y", "Z"}));
 }
 
 }  // namespace

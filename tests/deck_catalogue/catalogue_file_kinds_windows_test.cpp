@@ -13,7 +13,7 @@
 #include "deck_catalogue/catalogue_file.h"
 #include "slab_os/file_names.h"
 #include "slab_os/utf16.h"
-#include "system_reasons.h"
+#include "support/system_reasons.h"
 
 namespace deck_test {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(CatalogueFileKindsWindowsTest, FileInAChineseFolderLoadsByItsUtf8Name) {
   const std::string file = folder + "\\SECTION.TXT";
   ASSERT_TRUE(CopyFileW(slab::os::WideFromUtf8(dir.Write("plain.txt", kThreeLines)).c_str(),
                         slab::os::WideFromUtf8(file).c_str(), TRUE));
-  catalogue.LoadSections(view, separator, file);
+  LoadFile(file);
   EXPECT_EQ(catalogue.LineCount(), 3);
   const std::string missing = folder + "\\缺少.TXT";
   EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "catalogue_fixture.h"
-#include "slab_calc/slab_test_support.h"
-#include "system_reasons.h"
-#include "temp_dir.h"
+#include "support/catalogue_fixture.h"
+#include "support/slab_test_support.h"
+#include "support/system_reasons.h"
+#include "support/temp_dir.h"
 
 namespace deck_test {
 namespace {
@@ -29,17 +29,15 @@ class CurrentDirectory {
 
 class CatalogueFileTest : public CatalogueTest {
  protected:
-  void LoadFile(const std::string& name) { catalogue.LoadSections(view, separator, name); }
-
   TempDir dir;
 };
 
 TEST_F(CatalogueFileTest, DefaultNameIsLookedUpInTheCurrentDirectory) {
   dir.Write("SECTION.TXT", kThreeLines);
   const CurrentDirectory here(dir.path());
-  catalogue.LoadSections(view, separator);
-  EXPECT_EQ(view.models.size(), 2u);
-  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+  LoadFile(deck::kCatalogueFileName);
+  EXPECT_EQ(Listed().size(), 2u);
+  EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));
 
   const fs::path absolute = fs::current_path() / "missing.txt";
   EXPECT_EQ(LoadFileError("missing.txt"),
@@ -48,21 +46,18 @@ TEST_F(CatalogueFileTest, DefaultNameIsLookedUpInTheCurrentDirectory) {
 
 TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
   Load(kThreeLines);
-  view.report.AddReportLine("calculation");
-  view.SetBoxText(slab::Input::B1, "typed");
   const std::string missing = (dir.path() / "SECTION.TXT").string();
 
   EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
+  EXPECT_TRUE(load.names_read.empty());
   EXPECT_EQ(LoadFileError(dir.path().string()),
             "Cannot open file \"" + dir.path().string() + "\". " + FolderReason());
+  EXPECT_TRUE(load.names_read.empty());
 
   EXPECT_EQ(catalogue.LineCount(), 3);
   EXPECT_EQ(catalogue.RecordCount(), 4u);
   EXPECT_EQ(catalogue.Record(1).Model, "YX70-200-600");
-  EXPECT_EQ(view.report.lines(), std::vector<std::string>{"calculation"});
-  EXPECT_EQ(view.models.size(), 2u);
-  EXPECT_EQ(view.selected, 0);
-  EXPECT_EQ(Boxes(view), Texts("typed", "14", "50", "70", "0.8", "76.57"));
+  EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));
 }
 
 TEST_F(CatalogueFileTest, UnreadableFileGivesTheSystemReason) {
@@ -91,7 +86,7 @@ TEST_F(CatalogueFileTest, CatalogueIsNeverWritten) {
   LoadFileError(bad);
   LoadFile(good);
 
-  EXPECT_EQ(view.models, std::vector<std::string>{"B"});
+  EXPECT_EQ(Listed(), Names{"B"});
   for (const auto& file : {good, bad}) {
     SCOPED_TRACE(file);
     EXPECT_EQ(slab::testing::ReadFile(file), file == good ? bytes : bytes + "\r\n");

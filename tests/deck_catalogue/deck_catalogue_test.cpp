@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_fixture.h"
 #include "deck_catalogue/display_name.h"
+#include "support/catalogue_fixture.h"
 
 namespace deck_test {
 namespace {
-
-using Names = std::vector<std::string>;
 
 void ExpectRecord(const deck::DeckModel& s, const char* tag, const char* model,
                   std::array<double, 6> tk_is_hs_b1_b2_b3) {
@@ -21,8 +19,7 @@ void ExpectRecord(const deck::DeckModel& s, const char* tag, const char* model,
   EXPECT_EQ(numbers, tk_is_hs_b1_b2_b3);
 }
 
-TEST_F(CatalogueTest, CompleteLoadListsFromTheSecondLineAndAppliesTheFirstListed) {
-  view.report.AddReportLine("a report from before");
+TEST_F(CatalogueTest, CompleteLoadListsFromTheSecondLine) {
   Load(kThreeLines);
 
   EXPECT_EQ(catalogue.LineCount(), 3);
@@ -31,24 +28,16 @@ TEST_F(CatalogueTest, CompleteLoadListsFromTheSecondLineAndAppliesTheFirstListed
   ExpectRecord(catalogue.Record(2), "2", "YX51-250-750", {1, 52.39, 51, 47.3, 10.2, 135});
   ExpectRecord(catalogue.Record(3), "", "", {0, 0, 0, 0, 0, 0});
 
-  EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
-  EXPECT_EQ(view.selected, 0);
-  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
-  EXPECT_TRUE(view.report.lines().empty());
-  for (auto box : {slab::Input::hc, slab::Input::L, slab::Input::SDL, slab::Input::CONS, slab::Input::LIVE,
-                   slab::Input::fa, slab::Input::fc, slab::Input::Ec}) {
-    EXPECT_FALSE(view.boxes[slab::Index(box)].has_value()) << slab::kInputSymbols[slab::Index(box)];
-  }
+  EXPECT_EQ(Listed(), (Names{"YX70-200-600", "YX51-250-750"}));
+  // Its names are cleared with the report at once: none is handed over.
+  EXPECT_TRUE(load.names_read.empty());
 }
 
 TEST_F(CatalogueTest, PickAppliesTheRecordAfterTheEntry) {
   Load(kThreeLines);
-  view.SetBoxText(slab::Input::B1, "typed");
-  Pick(1);
-  EXPECT_EQ(Boxes(view), Texts("47.3", "10.2", "135", "51", "1", "52.39"));
-  // Loading again puts back the first listed model over what was typed.
-  Load(kThreeLines);
-  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+  EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));
+  EXPECT_EQ(Picked(1), Texts("47.3", "10.2", "135", "51", "1", "52.39"));
+  EXPECT_EQ(Picked(-1), Texts("56", "15", "58", "75", "1.2", "151.84"));
 }
 
 struct SmallFile {
@@ -66,11 +55,10 @@ class SmallFiles : public CatalogueTest, public testing::WithParamInterface<Smal
 TEST_P(SmallFiles, LoadAsTheFirstLoadOfTheRun) {
   const SmallFile& f = GetParam();
   Load(f.text);
-  EXPECT_EQ(view.models, f.list);
-  EXPECT_EQ(view.selected, f.selected);
+  EXPECT_EQ(Listed(), f.list);
   EXPECT_EQ(catalogue.LineCount(), f.section_count);
   EXPECT_EQ(catalogue.RecordCount(), static_cast<std::size_t>(f.section_count) + 1);
-  EXPECT_EQ(Boxes(view), f.boxes);
+  EXPECT_EQ(Picked(f.selected), f.boxes);
 }
 
 using namespace std::string_literals;
@@ -93,9 +81,8 @@ TEST_F(CatalogueTest, EmptyFileAfterAnEarlierLoadReappliesItsFirstLine) {
   Load("");
   EXPECT_EQ(catalogue.LineCount(), 0);
   ASSERT_EQ(catalogue.RecordCount(), 1u);
-  EXPECT_TRUE(view.models.empty());
-  EXPECT_EQ(view.selected, -1);
-  EXPECT_EQ(Boxes(view), Texts("56", "15", "58", "75", "1.2", "151.84"));
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(Picked(-1), Texts("56", "15", "58", "75", "1.2", "151.84"));
 }
 
 TEST_F(CatalogueTest, BlanksTrimmedExtraColumnsIgnoredNamesListedAsTheyAre) {
@@ -106,25 +93,22 @@ TEST_F(CatalogueTest, BlanksTrimmedExtraColumnsIgnoredNamesListedAsTheyAre) {
        "t2,YX 75 A,1,2,3,4,5,6,extra,,more\n"
        "t3, ,1,2,3,4,5,6\n" +  // not ",,": that makes ",1" the next column
        forty_one + "\n");
-  EXPECT_EQ(view.models, (Names{"YX 75 A", "YX 75 A", "", "X41"}));
-  EXPECT_EQ(Boxes(view), Texts("4", "5", "1.23456789012346", "10", "0.8", "150"));
-  Pick(3);
-  EXPECT_EQ(Boxes(view), Texts("4", "5", "6", "3", "1", "2"));
+  EXPECT_EQ(Listed(), (Names{"YX 75 A", "YX 75 A", "", "X41"}));
+  EXPECT_EQ(Picked(0), Texts("4", "5", "1.23456789012346", "10", "0.8", "150"));
+  EXPECT_EQ(Picked(3), Texts("4", "5", "6", "3", "1", "2"));
 }
 
 TEST_F(CatalogueTest, NumbersFollowTheRegionalSeparator) {
   separator = slab::DecimalSeparator(",");
   Load("t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12\n");
-  EXPECT_EQ(Boxes(view), Texts("10", "11", "12", "9", "7", "8"));
+  EXPECT_EQ(Picked(0), Texts("10", "11", "12", "9", "7", "8"));
   // With a comma for a separator a fraction cannot be written at all.
   EXPECT_EQ(LoadError("t,A,1,2,3,4,5,6\nt,B,0.8,8,9,10,11,12\n"), "'0.8' is not a valid floating point value");
 }
 
 // A failed load after a complete one: what stays, what is new.
-TEST_F(CatalogueTest, FailedLoadKeepsTheRecordsReadAndLeavesListAndBoxes) {
+TEST_F(CatalogueTest, FailedLoadKeepsTheRecordsRead) {
   Load(kThreeLines);
-  view.report.AddReportLine("calculation");
-  view.SetBoxText(slab::Input::B1, "typed");
 
   EXPECT_EQ(LoadError("n0,N0,2,3,4,5,6,7\nn1,N1,1.1,2.2,bad,4,5,6\nn2,N2,1,1,1,1,1,1\nn3,N3,1,1,1,1,1,1\n"),
             "'bad' is not a valid floating point value");
@@ -139,45 +123,37 @@ TEST_F(CatalogueTest, FailedLoadKeepsTheRecordsReadAndLeavesListAndBoxes) {
   ExpectRecord(catalogue.Record(3), "", "", {0, 0, 0, 0, 0, 0});
   ExpectRecord(catalogue.Record(4), "", "", {0, 0, 0, 0, 0, 0});
 
-  EXPECT_EQ(view.report.lines(), (Names{"calculation", "N0", "N1"}));
-  EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
-  EXPECT_EQ(view.selected, 0);
-  EXPECT_EQ(Boxes(view), Texts("typed", "14", "50", "70", "0.8", "76.57"));
+  EXPECT_EQ(load.names_read, (Names{"N0", "N1"}));
 
-  // The list is stale but a pick reads the records as they now are.
-  Pick(0);
-  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "1.1", "2.2"));
+  // The window's list is stale but a pick reads the records as they now are.
+  EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "1.1", "2.2"));
 }
 
 TEST_F(CatalogueTest, PickPastTheShrunkRecordsIsIgnored) {
   Load(kThreeLines);
   EXPECT_EQ(LoadError("t,A,x,2,3,4,5,6"), "'x' is not a valid floating point value");
   ASSERT_EQ(catalogue.RecordCount(), 2u);
-  Pick(1);  // record 2 is gone
-  EXPECT_EQ(view.selected, 1);
-  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
-  Pick(0);  // record 1 was kept by the resize
-  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
+  EXPECT_EQ(Picked(1), DeckBoxes{});  // record 2 is gone
+  EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));  // record 1 was kept by the resize
+  EXPECT_EQ(Picked(-2), DeckBoxes{});
 }
 
 TEST_F(CatalogueTest, LoadAfterAFailedOneStartsAfresh) {
   Load(kThreeLines);
   LoadError("t,A,1,2,3,4,5,6\n\n");
-  view.report.AddReportLine("calculation");
   Load("t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12\n");
   EXPECT_EQ(catalogue.LineCount(), 2);
   EXPECT_EQ(catalogue.RecordCount(), 3u);
-  EXPECT_TRUE(view.report.lines().empty());
-  EXPECT_EQ(view.models, (Names{"B"}));
-  EXPECT_EQ(view.selected, 0);
-  EXPECT_EQ(Boxes(view), Texts("10", "11", "12", "9", "7", "8"));
+  EXPECT_TRUE(load.names_read.empty());
+  EXPECT_EQ(Listed(), (Names{"B"}));
+  EXPECT_EQ(Picked(0), Texts("10", "11", "12", "9", "7", "8"));
 }
 
 struct BadFile {
   const char* name;
   std::string text;
   const char* message;
-  Names report;  // the names appended before the load stopped
+  Names report;  // the names the report shows when the load stops
   int section_count;
   friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 };
@@ -188,10 +164,8 @@ TEST_P(BadFiles, StopWithTheMessageAndTheNamesReadSoFar) {
   const BadFile& f = GetParam();
   Load(kThreeLines);
   EXPECT_EQ(LoadError(f.text), f.message);
-  EXPECT_EQ(view.report.lines(), f.report);
+  EXPECT_EQ(load.names_read, f.report);
   EXPECT_EQ(catalogue.LineCount(), f.section_count);
-  EXPECT_EQ(view.models, (Names{"YX70-200-600", "YX51-250-750"}));
-  EXPECT_EQ(Boxes(view), Texts("61", "14", "50", "70", "0.8", "76.57"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,8 +196,8 @@ TEST_F(CatalogueTest, NamesKeepTheirBytesInRecordsAndList) {
   const std::string gb = "YX75 \xBF\xAA\xBF\xDA";  // "开口" in GB18030
   Load("t,H,1,1,1,1,1,1\nt," + gb + ",1,2,3,4,5,6\nt,YX75 开口,1,2,3,4,5,6\n");
   EXPECT_EQ(catalogue.Record(1).Model, gb);
-  EXPECT_EQ(view.models, (Names{gb, "YX75 开口"}));
-  EXPECT_EQ(deck::DisplayName(view.models[0]), deck::DisplayName(view.models[1]));
+  EXPECT_EQ(Listed(), (Names{gb, "YX75 开口"}));
+  EXPECT_EQ(deck::DisplayName(Listed()[0]), deck::DisplayName(Listed()[1]));
 }
 
 }  // namespace

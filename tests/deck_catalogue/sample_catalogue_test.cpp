@@ -13,7 +13,6 @@
 #include "deck_catalogue/catalogue_file.h"
 #include "deck_catalogue/deck_catalogue.h"
 #include "deck_catalogue/display_name.h"
-#include "deck_catalogue/memory_catalogue_view.h"
 
 namespace deck_test {
 namespace {
@@ -37,11 +36,10 @@ TEST(SampleCatalogue, LoadsWithEveryModelMatchingItsName) {
   EXPECT_NE(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << "a byte-order mark would become part of the first Tag";
 
   deck::DeckCatalogue catalogue;
-  deck::MemoryCatalogueView view;
-  catalogue.LoadSections(view, slab::DecimalSeparator(), SampleFile());
-  EXPECT_GE(view.models.size(), 12u);
-  EXPECT_LE(view.models.size(), 20u);
-  EXPECT_EQ(view.selected, 0);
+  const deck::CatalogueLoad load = catalogue.LoadSections(SampleFile(), slab::DecimalSeparator());
+  EXPECT_EQ(load.error, std::nullopt);
+  EXPECT_GE(catalogue.ListedCount(), 12);
+  EXPECT_LE(catalogue.ListedCount(), 20);
 
   std::map<std::string, double> previous_is;  // per profile, by rising thickness
   for (int r = 0; r < catalogue.LineCount(); ++r) {

@@ -91,6 +91,29 @@ TEST(SectionStore, RewritingNamesKeepsEveryOtherRecordIntact) {
   }
 }
 
+// A reload writes most names as they are; a change in either one must
+// still land, whichever of the two it is.
+TEST(SectionStore, NamesWrittenAgainReadAsLastWritten) {
+  const struct {
+    const char* name;
+    const char* tag;
+    const char* model;
+  } cases[] = {{"Same", "t1", "M1"}, {"OtherTag", "t2", "M1"}, {"OtherModel", "t1", "M2"},
+               {"Swapped", "M1", "t1"}, {"Empty", "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SectionStore store;
+    store.resize(3);
+    for (std::size_t r = 0; r < 3; ++r) Write(store, r, "t1", "M1", 1);
+    store.SetNames(1, c.tag, c.model);
+    EXPECT_EQ(store.record(1).Tag, c.tag);
+    EXPECT_EQ(store.record(1).Model, c.model);
+    EXPECT_EQ(store.record(1).B3, 6);
+    EXPECT_EQ(store.record(0).Model, "M1");
+    EXPECT_EQ(store.record(2).Model, "M1");
+  }
+}
+
 TEST(SectionStore, ACopyIsIndependent) {
   SectionStore store;
   store.resize(2);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "slab_test_support.h"
+#include "support/slab_test_support.h"
 #include "support/line_search.h"
 
 namespace slab {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "slab_test_support.h"
+#include "support/slab_test_support.h"
 
 namespace slab {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "slab_calc/second_type_section.h"
-#include "slab_test_support.h"
+#include "support/slab_test_support.h"
 
 namespace slab {
 namespace {

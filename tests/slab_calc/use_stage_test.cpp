@@ -13,7 +13,7 @@
 
 #include "slab_calc/format_report_line.h"
 #include "slab_calc/second_type_section.h"
-#include "slab_test_support.h"
+#include "support/slab_test_support.h"
 #include "support/line_search.h"
 
 namespace slab {

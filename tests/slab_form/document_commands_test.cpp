@@ -9,9 +9,9 @@
 
 #include "calc_sheet/html_sheet.h"
 #include "deck_catalogue/deck_catalogue.h"
-#include "deck_catalogue/temp_dir.h"
+#include "support/temp_dir.h"
 #include "fake_view.h"
-#include "slab_calc/slab_test_support.h"
+#include "support/slab_test_support.h"
 #include "slab_form/document_commands.h"
 #include "slab_form/slab_form.h"
 

@@ -3,12 +3,13 @@
 // the banner, the error box and the regional symbol.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "deck_catalogue/deck_catalogue.h"
-#include "deck_catalogue/system_reasons.h"
-#include "deck_catalogue/temp_dir.h"
+#include "support/system_reasons.h"
+#include "support/temp_dir.h"
 #include "fake_view.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/report.h"
@@ -157,14 +158,56 @@ TEST_F(SlabFormTest, PickingAModelWritesItsSixNumbersOnly) {
 TEST_F(SlabFormTest, FailedLoadShowsTheNamesReadSoFarAndKeepsListAndBoxes) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& form = Start();
+  form.Calculate();
+  const std::string report = view_.report;
+  const slab::BoxTexts boxes = view_.boxes;
   WriteCatalogue("0,首行,9,99,99,9,9,9\n1,新型号,1.2,x,75,60,15,58\n2,YX51-250-750,0.8,39.45,51,40.5,27,135\n");
   view_.ExpectErrorBoxes(1);
   form.LoadCatalogue();
   ASSERT_EQ(view_.error_boxes.size(), 1u);
   EXPECT_EQ(view_.error_boxes[0].text, "'x' is not a valid floating point value.");
-  EXPECT_EQ(view_.report_behind_boxes[0], "首行\n新型号");
+  // The names follow the report's earlier text, row by row.
+  EXPECT_EQ(view_.report_behind_boxes[0], report + "\n首行\n新型号");
   EXPECT_EQ(view_.models, (std::vector<std::string>{"YX75-200-600", "YX51-250-750"}));
+  EXPECT_EQ(view_.selected, 0);
+  EXPECT_EQ(view_.boxes, boxes);
+}
+
+TEST_F(SlabFormTest, CatalogueThatCannotBeOpenedLaterChangesNothing) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& form = Start();
+  form.Calculate();
+  const std::string report = view_.report;
+  const slab::BoxTexts boxes = view_.boxes;
+  std::filesystem::remove(CataloguePath());
+  view_.ExpectErrorBoxes(1);
+  form.LoadCatalogue();
+  ASSERT_EQ(view_.error_boxes.size(), 1u);
+  EXPECT_EQ(view_.error_boxes[0].text,
+            "Cannot open file \"" + CataloguePath() + "\". " + deck_test::MissingFileReason() + ".");
+  EXPECT_EQ(view_.report, report);
+  EXPECT_EQ(view_.models, (std::vector<std::string>{"YX75-200-600", "YX51-250-750"}));
+  EXPECT_EQ(view_.selected, 0);
+  EXPECT_EQ(view_.boxes, boxes);
+}
+
+// The list still offers the earlier load's models; one whose record the
+// failed load dropped writes nothing and raises no error.
+TEST_F(SlabFormTest, PickPastTheRecordsAFailedLoadKeptChangesNothing) {
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& form = Start();
+  WriteCatalogue("0,短,x,1,1,1,1,1\n");
+  view_.ExpectErrorBoxes(1);
+  form.LoadCatalogue();
+  const slab::BoxTexts boxes = view_.boxes;
+  view_.Pick(1);
+  form.ApplyPickedModel();
+  EXPECT_EQ(view_.boxes, boxes);
+  view_.boxes[slab::Index(Input::B1)] = "typed";
+  view_.Pick(0);  // record 1 is the earlier load's, kept
+  form.ApplyPickedModel();
   EXPECT_EQ(view_.boxes[slab::Index(Input::B1)], "56");
+  EXPECT_EQ(view_.error_boxes.size(), 1u);
 }
 
 TEST_F(SlabFormTest, LoadHandsTheListAndTheReportOverInOneCallEach) {

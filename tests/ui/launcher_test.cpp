@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "deck_catalogue/temp_dir.h"
-#include "slab_calc/slab_test_support.h"
+#include "support/temp_dir.h"
+#include "support/slab_test_support.h"
 #include "test_paths.h"
 
 namespace {

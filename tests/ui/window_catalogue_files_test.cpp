@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "deck_catalogue/file_kinds.h"
+#include "support/file_kinds.h"
 #include "window_fixture.h"
 
 namespace {

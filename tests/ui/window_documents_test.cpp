@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "slab_calc/slab_test_support.h"
+#include "support/slab_test_support.h"
 #include "window_fixture.h"
 
 namespace {

@@ -2,7 +2,8 @@
 // banner and the keyboard focus.
 #include <stdexcept>
 
-#include "deck_catalogue/memory_catalogue_view.h"
+#include "deck_catalogue/deck_catalogue.h"
+#include "deck_catalogue/deck_model.h"
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
@@ -14,14 +15,18 @@ namespace {
 const std::vector<std::wstring> kDesignTimeTexts = {L"56",  L"15",  L"58",  L"75",  L"80",   L"1.2",   L"2.4",
                                                     L"1.5", L"1.5", L"2.5", L"215", L"11.9", L"28000", L"0"};
 
-// The six deck boxes as the catalogue's own load of the sample fills them.
-std::vector<std::wstring> SampleCatalogueBoxes() {
+// The design-time texts with the six deck boxes as the catalogue's own load
+// of the sample gives them for list entry `entry`.
+std::vector<std::wstring> SampleCatalogueBoxes(int entry = 0) {
   deck::DeckCatalogue catalogue;
-  deck::MemoryCatalogueView view;
-  catalogue.LoadSections(view, slab::DecimalSeparator(), SLAB_SAMPLE_CATALOGUE);
+  const slab::DecimalSeparator separator;
+  if (const auto error = catalogue.LoadSections(SLAB_SAMPLE_CATALOGUE, separator).error) {
+    throw std::runtime_error(*error);
+  }
+  const deck::DeckTexts deck = deck::ModelBoxTexts(catalogue, entry, separator).value();
   std::vector<std::wstring> texts = kDesignTimeTexts;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (view.boxes[i]) texts[i] = slab::os::WideFromUtf8(*view.boxes[i]);
+  for (std::size_t f = 0; f < deck::kDeckFields.size(); ++f) {
+    texts[slab::Index(deck::kDeckFields[f].box)] = slab::os::WideFromUtf8(deck[f]);
   }
   return texts;
 }
@@ -99,22 +104,11 @@ TEST_F(Win32WindowTest, LoadEmptiesTheReportAndGoesBackToTheFirstModel) {
 TEST_F(Win32WindowTest, ChoosingAModelWritesItsSixBoxesOnly) {
   CopySampleCatalogue();
   Start();
-  deck::DeckCatalogue catalogue;
-  deck::MemoryCatalogueView view;
-  catalogue.LoadSections(view, slab::DecimalSeparator(), SLAB_SAMPLE_CATALOGUE);
-  view.SelectModel(1);
-  catalogue.ApplySection(view, slab::DecimalSeparator());
   SetText(L"Edit5", L"typed");
   ChooseModel(1);
-  const std::vector<std::wstring> texts = BoxTexts();
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    SCOPED_TRACE(i + 1);
-    if (view.boxes[i]) {
-      EXPECT_EQ(texts[i], slab::os::WideFromUtf8(*view.boxes[i]));
-    } else {
-      EXPECT_EQ(texts[i], i == 4 ? L"typed" : kDesignTimeTexts[i]);
-    }
-  }
+  std::vector<std::wstring> expected = SampleCatalogueBoxes(1);
+  expected[4] = L"typed";
+  EXPECT_EQ(BoxTexts(), expected);
 }
 
 TEST_F(Win32WindowTest, TheBannerOpensTheMakersPageAndChangesNothing) {

@@ -1,49 +1,54 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "deck_catalogue/catalogue_file.h"
-#include "deck_catalogue/catalogue_view.h"
 #include "deck_catalogue/section_store.h"
 #include "deck_catalogue/deck_record.h"
 #include "slab_calc/decimal_separator.h"
 
 namespace deck {
 
-// The catalogue the application holds from start to exit. Errors are
-// SlabError carrying the user's message (the error box adds the full stop);
-// nothing is caught here, so a failed load leaves exactly the state reached
-// when it stopped.
+// What one load did, for a front end to show. The records themselves stay in
+// the catalogue.
+struct CatalogueLoad {
+  // Why the load stopped (the error box adds the full stop); none when it
+  // read every line.
+  std::optional<std::string> error;
+  // A load that stopped after opening the file had appended the names of the
+  // lines it read, the failing one included, to the report area; these are
+  // they, as UTF-8 report lines. Empty after a complete load, whose names are
+  // cleared with the report, and when the file did not open.
+  std::vector<std::string> names_read;
+
+  bool complete() const { return !error; }
+};
+
+// The catalogue the application holds from start to exit. A load that stops
+// leaves exactly the records it reached: the failing record partly filled,
+// the later ones as an earlier load left them.
 class DeckCatalogue {
  public:
   // The Load button, and the window's creation and showing. Reads `file`
   // whole (relative to the current directory) and goes on as LoadSectionText.
   // A file that cannot be opened changes nothing.
-  void LoadSections(CatalogueView& view, const slab::DecimalSeparator& separator,
-                    const std::string& file = kCatalogueFileName);
+  CatalogueLoad LoadSections(const std::string& file, const slab::DecimalSeparator& separator);
 
-  // The load from the file's bytes on. Lines are read into the records and their
-  // names appended to the report; a column 2-7 that is no number stops here,
-  // leaving the failing record partly filled and the names read so far (its
-  // own included) in the report, with the list and the boxes untouched. A
-  // complete load clears the report, lists records 1 onwards (line 0 is
-  // never listed), selects the first entry and applies the selection.
-  void LoadSectionText(std::string_view bytes, CatalogueView& view, const slab::DecimalSeparator& separator);
-
-  // The model list's change event: writes record (selected entry + 1) into
-  // Edit1, Edit2, Edit3, Edit4, Edit6 and Edit14, in this order. With no
-  // entry selected that is record 0. A record past the last one,
-  // possible after a failed load shrank it, is ignored.
-  void ApplySection(CatalogueView& view, const slab::DecimalSeparator& separator) const;
+  // The load from the file's bytes on. Lines are read into the records, one
+  // number right after another; a column 2-7 that is no number stops the load
+  // there.
+  CatalogueLoad LoadSectionText(std::string_view bytes, const slab::DecimalSeparator& separator);
 
   // The lines the last load that got past opening the file found.
   int LineCount() const { return line_count_; }
   // After such a load LineCount() + 1 records, record r from line r; the
   // last record is not written by the load.
   std::size_t RecordCount() const { return records_.size(); }
-  // The models a complete load lists: records 1 to LineCount() - 1.
+  // The models a complete load lists: records 1 to LineCount() - 1 (line 0
+  // is never listed).
   int ListedCount() const { return line_count_ > 1 ? line_count_ - 1 : 0; }
   // Record `r`, a copy; requires r < RecordCount().
   DeckModel Record(std::size_t r) const { return records_.record(r); }
@@ -51,9 +56,7 @@ class DeckCatalogue {
   std::string_view ModelName(std::size_t r) const { return records_.model(r); }
 
  private:
-  // Steps up to the clearing of the report.
-  void ReadRecords(std::string_view bytes, slab::Report& report, const slab::DecimalSeparator& separator);
-  void ListModels(CatalogueView& view) const;
+  std::vector<std::string> ReportNames(std::size_t count) const;
 
   SectionStore records_;
   int line_count_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,11 @@ using DeckTexts = std::array<std::string, kDeckFields.size()>;
 DeckTexts RecordBoxTexts(const DeckModel& record, const slab::DecimalSeparator& separator);
 
 // The box texts of list entry `entry` (0 is the first listed model), as
-// picking it writes them; entry -1 is record 0, which applies when nothing is
-// selected. Requires -1 <= entry < catalogue.ListedCount().
-DeckTexts ModelBoxTexts(const DeckCatalogue& catalogue, int entry, const slab::DecimalSeparator& separator);
+// picking it writes them: record entry + 1, so entry -1 is record 0, which
+// applies when nothing is selected. None for a record past the last one, as
+// a list left from before a failed load that shrank the records can ask for.
+std::optional<DeckTexts> ModelBoxTexts(const DeckCatalogue& catalogue, int entry,
+                                       const slab::DecimalSeparator& separator);
 
 // Whether `name` names a model: as its file stores the name (`stored`), or as
 // the list shows it (`shown`, its DisplayName). Every lookup by name asks this.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,11 @@ class SectionStore {
   // The model name's bytes, valid until the record is next written.
   std::string_view model(std::size_t r) const;
 
-  // Each write changes the names or one number of record r (r < size()),
-  // the rest kept.
+  // Each write changes the names or some numbers of record r (r < size()),
+  // the rest kept. SetNumbers writes `values` from column `first` on.
   void SetNames(std::size_t r, std::string_view tag, std::string_view model);
-  void SetNumber(std::size_t r, std::size_t column, double value);
+  void SetNumbers(std::size_t r, std::size_t first, std::span<const double> values);
+  void SetNumber(std::size_t r, std::size_t column, double value) { SetNumbers(r, column, {&value, 1}); }
 
  private:
   static constexpr std::size_t kBlockRecords = 4096;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "deck_catalogue/catalogue_file.h"
@@ -56,6 +57,13 @@ class SlabForm {
 
  private:
   void Run(const std::function<void()>& handler);
+  // Ends a handler: the report area brought up to date, then the error box
+  // when there is a message.
+  void Finish(std::optional<std::string> message);
+  // A load's outcome on the screen; the message when it stopped.
+  std::optional<std::string> ShowLoad(const deck::CatalogueLoad& load);
+  // The selected model's six numbers into their boxes.
+  void ApplySelectedModel();
 
   FormView& view_;
   deck::DeckCatalogue& catalogue_;
