@@ -107,9 +107,8 @@ void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
     // As `slabcalc batch` fills the boxes: the design-time texts, the model's
     // deck texts, then what the row gives.
     slab::BoxTexts texts = slab::kDesignTimeTexts;
-    if (entry >= 0) {
-      deck::ApplyDeckTexts(deck::ModelBoxTexts(catalogue_, entry, form_.separator()), texts,
-                           [](slab::Input) { return false; });
+    if (const auto deck_texts = entry >= 0 ? deck::ModelBoxTexts(catalogue_, entry, form_.separator()) : std::nullopt) {
+      deck::ApplyDeckTexts(*deck_texts, texts, [](slab::Input) { return false; });
     }
     texts = slabdesign::RowTexts(row, std::move(texts));
     for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), texts[i]);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "deck_catalogue/system_reasons.h"
-#include "deck_catalogue/temp_dir.h"
+#include "support/system_reasons.h"
+#include "support/temp_dir.h"
 #include "run_slabcalc.h"
 
 namespace {
