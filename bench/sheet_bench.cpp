@@ -3,42 +3,42 @@
 // span search and the chart's evaluations) and each writer alone.
 #include <benchmark/benchmark.h>
 
-#include "calc_sheet/html_sheet.h"
-#include "calc_sheet/sheet.h"
+#include "slab_sheet/html_sheet.h"
+#include "slab_sheet/sheet.h"
 #include "support/worked_example.h"
 #ifdef SLAB_HAS_PDF_SHEET
-#include "pdf_sheet/pdf_sheet.h"
+#include "slab_pdf_sheet/pdf_sheet.h"
 #endif
 
 namespace {
 
-sheet::SheetRequest WorkedExample() {
-  return {slab::testing::WorkedExampleTexts(), slab::DecimalSeparator(), "YX75-200-600", "2026-01-02", "comb_slab",
+slab::sheet::SheetRequest WorkedExample() {
+  return {slab::testing::WorkedExampleTexts(), slab::calc::DecimalSeparator(), "YX75-200-600", "2026-01-02", "comb_slab",
           "1.0.0"};
 }
 
 void BM_SheetContent(benchmark::State& state) {
-  const sheet::SheetRequest request = WorkedExample();
-  for (auto _ : state) benchmark::DoNotOptimize(sheet::MakeSheet(request));
+  const slab::sheet::SheetRequest request = WorkedExample();
+  for (auto _ : state) benchmark::DoNotOptimize(slab::sheet::MakeSheet(request));
 }
 BENCHMARK(BM_SheetContent)->Unit(benchmark::kMillisecond);
 
 void BM_SheetHtml(benchmark::State& state) {
-  const sheet::SheetRequest request = WorkedExample();
-  for (auto _ : state) benchmark::DoNotOptimize(sheet::WriteHtml(sheet::MakeSheet(request)));
+  const slab::sheet::SheetRequest request = WorkedExample();
+  for (auto _ : state) benchmark::DoNotOptimize(slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)));
 }
 BENCHMARK(BM_SheetHtml)->Unit(benchmark::kMillisecond);
 
 #ifdef SLAB_HAS_PDF_SHEET
 void BM_SheetPdf(benchmark::State& state) {
-  const sheet::SheetRequest request = WorkedExample();
-  for (auto _ : state) benchmark::DoNotOptimize(sheet::WritePdf(sheet::MakeSheet(request)));
+  const slab::sheet::SheetRequest request = WorkedExample();
+  for (auto _ : state) benchmark::DoNotOptimize(slab::sheet::WritePdf(slab::sheet::MakeSheet(request)));
 }
 BENCHMARK(BM_SheetPdf)->Unit(benchmark::kMillisecond);
 
 void BM_PdfWriterAlone(benchmark::State& state) {
-  const sheet::Sheet s = sheet::MakeSheet(WorkedExample());
-  for (auto _ : state) benchmark::DoNotOptimize(sheet::WritePdf(s));
+  const slab::sheet::Sheet s = slab::sheet::MakeSheet(WorkedExample());
+  for (auto _ : state) benchmark::DoNotOptimize(slab::sheet::WritePdf(s));
 }
 BENCHMARK(BM_PdfWriterAlone)->Unit(benchmark::kMillisecond);
 #endif

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "deck_catalogue/catalogue_file.h"
-#include "deck_catalogue/catalogue_lines.h"
-#include "deck_catalogue/deck_catalogue.h"
-#include "deck_catalogue/fields.h"
+#include "slab_catalogue/catalogue_file.h"
+#include "slab_catalogue/catalogue_lines.h"
+#include "slab_catalogue/deck_catalogue.h"
+#include "slab_catalogue/fields.h"
 #include "slab_calc/text_to_number.h"
 
 namespace {
@@ -51,10 +51,10 @@ const GeneratedCatalogue& Catalogue() {
 // The Load button pressed again and again on one catalogue.
 void BM_LoadSections(benchmark::State& state) {
   const std::string file = Catalogue().path();
-  deck::DeckCatalogue catalogue;
-  const slab::DecimalSeparator separator;
+  slab::catalogue::DeckCatalogue catalogue;
+  const slab::calc::DecimalSeparator separator;
   for (auto _ : state) {
-    const deck::CatalogueLoad load = catalogue.LoadSections(file, separator);
+    const slab::catalogue::CatalogueLoad load = catalogue.LoadSections(file, separator);
     benchmark::DoNotOptimize(load);
   }
   state.SetItemsProcessed(state.iterations() * kLines);
@@ -65,10 +65,10 @@ BENCHMARK(BM_LoadSections)->Unit(benchmark::kMillisecond);
 // record and name is new.
 void BM_FirstLoadSections(benchmark::State& state) {
   const std::string file = Catalogue().path();
-  const slab::DecimalSeparator separator;
+  const slab::calc::DecimalSeparator separator;
   for (auto _ : state) {
-    deck::DeckCatalogue catalogue;
-    const deck::CatalogueLoad load = catalogue.LoadSections(file, separator);
+    slab::catalogue::DeckCatalogue catalogue;
+    const slab::catalogue::CatalogueLoad load = catalogue.LoadSections(file, separator);
     benchmark::DoNotOptimize(load);
   }
   state.SetItemsProcessed(state.iterations() * kLines);
@@ -79,7 +79,7 @@ BENCHMARK(BM_FirstLoadSections)->Unit(benchmark::kMillisecond);
 void BM_ReadAndCountLines(benchmark::State& state) {
   const std::string file = Catalogue().path();
   for (auto _ : state) {
-    const std::string bytes = deck::ReadCatalogueFile(file);
+    const std::string bytes = slab::catalogue::ReadCatalogueFile(file);
     benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\n'));
   }
   state.SetItemsProcessed(state.iterations() * kLines);
@@ -103,18 +103,18 @@ BENCHMARK(BM_GetlineCountLines)->Unit(benchmark::kMillisecond);
 // Where a load's time goes: the six number columns of every line through
 // the shared text-to-number conversion, the file already read and split.
 void BM_ConvertNumberColumns(benchmark::State& state) {
-  const std::string bytes = deck::ReadCatalogueFile(Catalogue().path());
+  const std::string bytes = slab::catalogue::ReadCatalogueFile(Catalogue().path());
   std::vector<std::string> columns;
-  deck::CatalogueLines lines(bytes);
-  deck::Fields fields;
+  slab::catalogue::CatalogueLines lines(bytes);
+  slab::catalogue::Fields fields;
   for (std::string_view line; lines.Next(line);) {
-    deck::SplitFields(line, fields);
+    slab::catalogue::SplitFields(line, fields);
     columns.insert(columns.end(), fields.begin() + 2, fields.begin() + 8);
   }
-  const slab::DecimalSeparator separator;
+  const slab::calc::DecimalSeparator separator;
   for (auto _ : state) {
     double sum = 0;
-    for (const auto& column : columns) sum += slab::TextToDouble(column, separator);
+    for (const auto& column : columns) sum += slab::calc::TextToDouble(column, separator);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * kLines);

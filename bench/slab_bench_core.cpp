@@ -24,11 +24,11 @@ constexpr const char* kReportDirectives[] = {"%0.0f", "%0.2f", "%0.3f", "%0.3e",
 constexpr const char* kPrintfDirectives[] = {"%.0f", "%.2f", "%.3f", "%.2e", "%.3e"};
 
 void BM_CalculateSlab(benchmark::State& state) {
-  const slab::BoxTexts texts = slab::testing::WorkedExampleTexts();
-  const slab::DecimalSeparator sep;
+  const slab::calc::BoxTexts texts = slab::testing::WorkedExampleTexts();
+  const slab::calc::DecimalSeparator sep;
   for (auto _ : state) {
-    slab::StringListReport report;
-    slab::CalculateSlab(texts, report, sep);
+    slab::calc::StringListReport report;
+    slab::calc::CalculateSlab(texts, report, sep);
     benchmark::DoNotOptimize(report);
   }
 }
@@ -37,11 +37,11 @@ BENCHMARK(BM_CalculateSlab);
 void BM_FormatReportLine(benchmark::State& state) {
   const char* directive = kReportDirectives[state.range(0)];
   state.SetLabel(directive);
-  const slab::DecimalSeparator sep;
+  const slab::calc::DecimalSeparator sep;
   long double value = kValue;
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    std::string text = slab::FormatReportLine(directive, {value}, sep);
+    std::string text = slab::calc::FormatReportLine(directive, {value}, sep);
     benchmark::DoNotOptimize(text.data());
   }
 }
@@ -64,9 +64,9 @@ void BM_TextToDouble(benchmark::State& state) {
   static const char* const texts[] = {"11.9", " 28000 ", "7.357142857142857", "-1.5E-3"};
   const char* text = texts[state.range(0)];
   state.SetLabel(std::string("'") + text + "'");
-  const slab::DecimalSeparator sep;
+  const slab::calc::DecimalSeparator sep;
   for (auto _ : state) {
-    double v = slab::TextToDouble(text, sep);
+    double v = slab::calc::TextToDouble(text, sep);
     benchmark::DoNotOptimize(v);
   }
 }

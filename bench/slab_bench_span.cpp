@@ -17,7 +17,7 @@ namespace {
 
 // Twenty decks: four profiles, five sheet thicknesses each, Is roughly in
 // proportion to the thickness as in a maker's table.
-std::vector<slabdesign::ModelSlab> TwentyModels() {
+std::vector<slab::design::ModelSlab> TwentyModels() {
   struct Profile {
     const char* name;
     const char *B1, *B2, *B3, *hs;
@@ -28,16 +28,16 @@ std::vector<slabdesign::ModelSlab> TwentyModels() {
                               {"YX70-200-600", "61", "14", "50", "70", 100},
                               {"YX51-250-750", "47.3", "10.2", "135", "51", 55}};
   const char* thicknesses[] = {"0.8", "1.0", "1.2", "1.5", "2.0"};
-  std::vector<slabdesign::ModelSlab> models;
+  std::vector<slab::design::ModelSlab> models;
   for (const Profile& p : profiles) {
     for (const char* tk : thicknesses) {
-      slab::BoxTexts texts = slab::testing::WorkedExampleTexts();
-      texts[slab::Index(slab::Input::B1)] = p.B1;
-      texts[slab::Index(slab::Input::B2)] = p.B2;
-      texts[slab::Index(slab::Input::B3)] = p.B3;
-      texts[slab::Index(slab::Input::hs)] = p.hs;
-      texts[slab::Index(slab::Input::TK)] = tk;
-      texts[slab::Index(slab::Input::Is)] = std::to_string(p.is_per_mm * std::stod(tk));
+      slab::calc::BoxTexts texts = slab::testing::WorkedExampleTexts();
+      texts[slab::calc::Index(slab::calc::Input::B1)] = p.B1;
+      texts[slab::calc::Index(slab::calc::Input::B2)] = p.B2;
+      texts[slab::calc::Index(slab::calc::Input::B3)] = p.B3;
+      texts[slab::calc::Index(slab::calc::Input::hs)] = p.hs;
+      texts[slab::calc::Index(slab::calc::Input::TK)] = tk;
+      texts[slab::calc::Index(slab::calc::Input::Is)] = std::to_string(p.is_per_mm * std::stod(tk));
       models.push_back({std::string(p.name) + "-" + tk, texts});
     }
   }
@@ -45,29 +45,29 @@ std::vector<slabdesign::ModelSlab> TwentyModels() {
 }
 
 void BM_SpanStepFull(benchmark::State& state) {
-  const slabdesign::SpanEvaluator evaluator(slab::testing::WorkedExampleTexts(), slab::DecimalSeparator());
+  const slab::design::SpanEvaluator evaluator(slab::testing::WorkedExampleTexts(), slab::calc::DecimalSeparator());
   for (auto _ : state) benchmark::DoNotOptimize(evaluator.Full(345));
 }
 BENCHMARK(BM_SpanStepFull);
 
 void BM_SpanStepQuick(benchmark::State& state) {
-  const slabdesign::SpanEvaluator evaluator(slab::testing::WorkedExampleTexts(), slab::DecimalSeparator());
+  const slab::design::SpanEvaluator evaluator(slab::testing::WorkedExampleTexts(), slab::calc::DecimalSeparator());
   for (auto _ : state) benchmark::DoNotOptimize(evaluator.Quick(345));
 }
 BENCHMARK(BM_SpanStepQuick);
 
 void BM_LongestSpan(benchmark::State& state) {
-  const slab::BoxTexts texts = slab::testing::WorkedExampleTexts();
-  for (auto _ : state) benchmark::DoNotOptimize(slabdesign::LongestSpan(texts, slab::DecimalSeparator()));
+  const slab::calc::BoxTexts texts = slab::testing::WorkedExampleTexts();
+  for (auto _ : state) benchmark::DoNotOptimize(slab::design::LongestSpan(texts, slab::calc::DecimalSeparator()));
 }
 BENCHMARK(BM_LongestSpan)->Unit(benchmark::kMillisecond);
 
 // slabcalc span-table over 20 models and --vary=LIVE:2,3.5,5,7.5,10: 100
 // searches of 3000 grid spans each.
 void BM_SpanTable20Models5Loads(benchmark::State& state) {
-  const std::vector<slabdesign::ModelSlab> models = TwentyModels();
-  const slabdesign::VariedInput vary{slab::Input::LIVE, {"2", "3.5", "5", "7.5", "10"}};
-  for (auto _ : state) benchmark::DoNotOptimize(slabdesign::BuildSpanTable(models, vary, slab::DecimalSeparator()));
+  const std::vector<slab::design::ModelSlab> models = TwentyModels();
+  const slab::design::VariedInput vary{slab::calc::Input::LIVE, {"2", "3.5", "5", "7.5", "10"}};
+  for (auto _ : state) benchmark::DoNotOptimize(slab::design::BuildSpanTable(models, vary, slab::calc::DecimalSeparator()));
 }
 BENCHMARK(BM_SpanTable20Models5Loads)->Unit(benchmark::kMillisecond);
 

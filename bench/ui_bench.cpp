@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "ui/error_display.h"
 #include "ui/slab_window.h"
 
@@ -45,9 +45,9 @@ class CatalogueDir {
 void BM_StartUpToShownWindow(benchmark::State& state) {
   CatalogueDir dir(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    deck::DeckCatalogue catalogue;
-    slab::DecimalSeparator separator;
-    slabui::SlabWindow form(catalogue, separator);
+    slab::catalogue::DeckCatalogue catalogue;
+    slab::calc::DecimalSeparator separator;
+    slab::ui::SlabWindow form(catalogue, separator);
     form.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count());
@@ -57,9 +57,9 @@ BENCHMARK(BM_StartUpToShownWindow)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadClick(benchmark::State& state) {
   CatalogueDir dir(static_cast<int>(state.range(0)));
-  deck::DeckCatalogue catalogue;
-  slab::DecimalSeparator separator;
-  slabui::SlabWindow form(catalogue, separator);
+  slab::catalogue::DeckCatalogue catalogue;
+  slab::calc::DecimalSeparator separator;
+  slab::ui::SlabWindow form(catalogue, separator);
   form.show();
   QApplication::processEvents();
   auto* load = form.findChild<QPushButton*>(QStringLiteral("Button2"));
@@ -75,7 +75,7 @@ BENCHMARK(BM_LoadClick)->Arg(20000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  slabui::SetErrorBoxFunction([](const QString&, const QString& text) {
+  slab::ui::SetErrorBoxFunction([](const QString&, const QString& text) {
     std::fprintf(stderr, "error box during the benchmark: %s\n", qPrintable(text));
     std::abort();
   });

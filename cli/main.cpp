@@ -45,28 +45,28 @@ int RunCommand(int argc, char** argv) {
   // (the option parser's default on Windows).
   app.allow_windows_style_options(false);
   app.require_subcommand(1);
-  slabcli::SlabOptions report_options;
-  slabcli::ModelOption model_option;
+  slab::cli::SlabOptions report_options;
+  slab::cli::ModelOption model_option;
   CLI::App* report = app.add_subcommand("report", "print the calculation report of one slab");
-  slabcli::AddSlabOptions(*report, report_options);
-  slabcli::AddModelOptions(*report, model_option);
-  slabcli::ModelsOptions models_options;
+  slab::cli::AddSlabOptions(*report, report_options);
+  slab::cli::AddModelOptions(*report, model_option);
+  slab::cli::ModelsOptions models_options;
   CLI::App* models = app.add_subcommand("models", "list the deck models of the catalogue with their box texts");
-  slabcli::AddModelsOptions(*models, models_options);
-  slabcli::SpanOptions span_options;
+  slab::cli::AddModelsOptions(*models, models_options);
+  slab::cli::SpanOptions span_options;
   CLI::App* span = app.add_subcommand(
       "span", "the longest span, to 0.01 m up to 30 m, at which the calculation runs and no verdict fails");
-  slabcli::AddSpanOptions(*span, span_options);
-  slabcli::SpanTableOptions span_table_options;
+  slab::cli::AddSpanOptions(*span, span_options);
+  slab::cli::SpanTableOptions span_table_options;
   CLI::App* span_table = app.add_subcommand(
       "span-table", "the longest span, as `span` finds it, of every listed catalogue model at each value of one input");
-  slabcli::AddSpanTableOptions(*span_table, span_table_options);
-  slabcli::BatchOptions batch_options;
+  slab::cli::AddSpanTableOptions(*span_table, span_table_options);
+  slab::cli::BatchOptions batch_options;
   CLI::App* batch = app.add_subcommand("batch", "check one slab per row of a CSV file; results as CSV");
-  slabcli::AddBatchOptions(*batch, batch_options);
-  slabcli::SheetOptions sheet_options;
+  slab::cli::AddBatchOptions(*batch, batch_options);
+  slab::cli::SheetOptions sheet_options;
   CLI::App* sheet = app.add_subcommand("sheet", "write the calculation sheet (计算书) of one slab as HTML or PDF");
-  slabcli::AddSheetOptions(*sheet, sheet_options);
+  slab::cli::AddSheetOptions(*sheet, sheet_options);
   try {
     std::vector<std::string> args = WithEmptyValuesSplit(slab::os::ProgramArguments(argc, argv));
     std::vector<char*> pointers;
@@ -77,20 +77,20 @@ int RunCommand(int argc, char** argv) {
   }
   try {
     if (report->parsed()) {
-      const int status = slabcli::ApplyModelOption(*report, model_option, report_options.decimal_separator,
+      const int status = slab::cli::ApplyModelOption(*report, model_option, report_options.decimal_separator,
                                                    report_options.texts, std::cerr);
       if (status != 0) return status;
-      return slabcli::RunReport(report_options, std::cout);
+      return slab::cli::RunReport(report_options, std::cout);
     }
-    if (sheet->parsed()) return slabcli::RunSheet(*sheet, sheet_options, std::cout, isatty(1) != 0, std::cerr);
-    if (models->parsed()) return slabcli::RunModels(models_options, std::cout, std::cerr);
-    if (span->parsed()) return slabcli::RunSpan(*span, span_options, std::cout, std::cerr);
-    if (span_table->parsed()) return slabcli::RunSpanTable(*span_table, span_table_options, std::cout, std::cerr);
-    if (batch->parsed()) return slabcli::RunBatch(batch_options, std::cout, std::cerr);
-  } catch (const slab::SlabError& e) {
+    if (sheet->parsed()) return slab::cli::RunSheet(*sheet, sheet_options, std::cout, isatty(1) != 0, std::cerr);
+    if (models->parsed()) return slab::cli::RunModels(models_options, std::cout, std::cerr);
+    if (span->parsed()) return slab::cli::RunSpan(*span, span_options, std::cout, std::cerr);
+    if (span_table->parsed()) return slab::cli::RunSpanTable(*span_table, span_table_options, std::cout, std::cerr);
+    if (batch->parsed()) return slab::cli::RunBatch(batch_options, std::cout, std::cerr);
+  } catch (const slab::calc::SlabError& e) {
     // What the window's error box would say, after what was written before.
     std::cout.flush();
-    std::cerr << slab::ErrorBoxText(e.message()) << '\n';
+    std::cerr << slab::calc::ErrorBoxText(e.message()) << '\n';
     return 1;
   } catch (const std::invalid_argument& e) {
     std::cerr << "slabcalc: " << e.what() << '\n';
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     // is left to write, and it has to be the last line.
     out_of_memory = true;
   }
-  status = slabcli::FinishStandardOutput(status, std::cerr);
+  status = slab::cli::FinishStandardOutput(status, std::cerr);
   if (out_of_memory) {
     std::cerr << "Out of memory.\n";  // the window's text for it
     return 1;

@@ -27,13 +27,13 @@
 
 namespace {
 
-using slab::Input;
+using slab::calc::Input;
 
 constexpr Input kConversionOrder[] = {Input::B1, Input::B2,  Input::B3,   Input::Ec,  Input::hs,
                                       Input::TK, Input::hc,  Input::L,    Input::fa,  Input::fc,
                                       Input::CONS, Input::SDL, Input::LIVE, Input::Is};
 
-const slab::BoxTexts kWorkedExample = {"56", "15", "58", "75", "80", "1.2", "2.4",
+const slab::calc::BoxTexts kWorkedExample = {"56", "15", "58", "75", "80", "1.2", "2.4",
                                        "1.5", "1.5", "2.5", "215", "11.9", "28000", "100"};
 
 constexpr std::string_view kEarlierReport = "earlier report";
@@ -68,12 +68,12 @@ void CheckFinite(std::initializer_list<double> values, const char* group) {
   for (const double v : values) FUZZ_CHECK(std::isfinite(v), std::string("a quantity of ") + group + " is not finite");
 }
 
-void CheckCompleteReport(const slab::SlabResults& r, const std::vector<std::string>& lines, const std::string& input) {
-  const slab::SlabInput& in = r.input;
-  const slab::SlabSection& s = r.section;
-  const slab::ConstructionCheck& c = r.construction;
-  const slab::UseStageStrength& u = r.strength;
-  const slab::UseStageDeflection& d = r.deflection;
+void CheckCompleteReport(const slab::calc::SlabResults& r, const std::vector<std::string>& lines, const std::string& input) {
+  const slab::calc::SlabInput& in = r.input;
+  const slab::calc::SlabSection& s = r.section;
+  const slab::calc::ConstructionCheck& c = r.construction;
+  const slab::calc::UseStageStrength& u = r.strength;
+  const slab::calc::UseStageDeflection& d = r.deflection;
   CheckFinite({in.B1, in.B2, in.B3, in.hs, in.hc, in.TK, in.L, in.SDL, in.CONS, in.LIVE, in.fa, in.fc, in.Ec}, "input");
   CheckFinite({s.B, s.Es, s.aE, s.IX, s.ISX, s.Bt, s.Lw, s.Ls, s.xc, s.Ap, s.h, s.Ar, s.Ac, s.hc1, s.Ic, s.h0, s.xn,
                s.Gs, s.Gc},
@@ -85,7 +85,7 @@ void CheckCompleteReport(const slab::SlabResults& r, const std::vector<std::stri
   CheckFinite({d.I, d.Bs, d.Bl, d.v, d.vlim}, "the deflection");
   FUZZ_CHECK(u.FirstType() == !u.second_type.has_value(), input);
   if (u.second_type) {
-    const slab::SecondTypeResistance& t = *u.second_type;
+    const slab::calc::SecondTypeResistance& t = *u.second_type;
     CheckFinite({t.Ap2, t.yc2, t.yt, t.yp1, t.yp2, t.Mu}, "the second-type section");
   }
   for (const std::string& l : lines) {
@@ -139,11 +139,11 @@ void CheckCompleteReport(const slab::SlabResults& r, const std::vector<std::stri
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const slab::DecimalSeparator& sep = fuzz::PickSeparator(data[0]);
-  slab::BoxTexts texts = kWorkedExample;
+  const slab::calc::DecimalSeparator& sep = fuzz::PickSeparator(data[0]);
+  slab::calc::BoxTexts texts = kWorkedExample;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   std::size_t box = 0;
-  for (std::size_t start = 0; box < slab::kInputCount && start <= rest.size(); ++box) {
+  for (std::size_t start = 0; box < slab::calc::kInputCount && start <= rest.size(); ++box) {
     const std::size_t end = std::min(rest.find('\n', start), rest.size());
     texts[box] = std::string(rest.substr(start, end - start));
     start = end + 1;
@@ -155,20 +155,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<Input> first_bad;
   for (const Input i : kConversionOrder) {
     try {
-      slab::TextToExtended(texts[slab::Index(i)], sep);
-    } catch (const slab::SlabError&) {
+      slab::calc::TextToExtended(texts[slab::calc::Index(i)], sep);
+    } catch (const slab::calc::SlabError&) {
       first_bad = i;
       break;
     }
   }
 
-  slab::StringListReport report;
+  slab::calc::StringListReport report;
   report.AddReportLine(kEarlierReport);
   std::optional<std::string> error;
-  slab::SlabResults results;
+  slab::calc::SlabResults results;
   try {
-    results = slab::CalculateSlab(texts, report, sep);
-  } catch (const slab::SlabError& e) {
+    results = slab::calc::CalculateSlab(texts, report, sep);
+  } catch (const slab::calc::SlabError& e) {
     error = e.message();
   }
   const std::vector<std::string>& lines = report.lines();
@@ -180,10 +180,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const bool not_a_number = !error->empty() && (*error)[0] == '\'';
   if (not_a_number) {
-    FUZZ_CHECK(first_bad && *error == slab::NotANumberMessage(texts[slab::Index(*first_bad)]),
+    FUZZ_CHECK(first_bad && *error == slab::calc::NotANumberMessage(texts[slab::calc::Index(*first_bad)]),
                "message " + fuzz::Quoted(*error) + " for " + input);
   } else {
-    FUZZ_CHECK(*error == slab::kDivisionByZero || *error == slab::kInvalidOperation || *error == slab::kOverflow,
+    FUZZ_CHECK(*error == slab::calc::kDivisionByZero || *error == slab::calc::kInvalidOperation || *error == slab::calc::kOverflow,
                "message " + fuzz::Quoted(*error));
   }
   if (lines.size() == 1 && lines[0] == kEarlierReport) return 0;

@@ -25,18 +25,18 @@
 #include <optional>
 #include <string>
 
-#include "deck_catalogue/deck_catalogue.h"
-#include "deck_catalogue/fields.h"
-#include "deck_catalogue/display_name.h"
-#include "deck_catalogue/general_number_text.h"
-#include "deck_catalogue/deck_model.h"
+#include "slab_catalogue/deck_catalogue.h"
+#include "slab_catalogue/fields.h"
+#include "slab_catalogue/display_name.h"
+#include "slab_catalogue/general_number_text.h"
+#include "slab_catalogue/deck_model.h"
 #include "fuzz_support.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
 
 namespace {
 
-using deck::DeckModel;
+using slab::catalogue::DeckModel;
 
 // Six models; the fuzzed file meets records that a longer earlier load left.
 constexpr std::string_view kEarlierCatalogue =
@@ -55,7 +55,7 @@ bool Same(const DeckModel& a, const DeckModel& b) {
 }
 
 std::string ShownName(const std::string& bytes) {
-  return deck::IsValidUtf8(bytes) ? bytes : deck::DisplayName(bytes);
+  return slab::catalogue::IsValidUtf8(bytes) ? bytes : slab::catalogue::DisplayName(bytes);
 }
 
 // What the load should make of one line: the record as far as it gets and,
@@ -65,8 +65,8 @@ struct ExpectedLine {
   std::optional<std::string> error;
 };
 
-ExpectedLine ReadLine(std::string_view line, const DeckModel& before, const slab::DecimalSeparator& sep) {
-  const std::vector<std::string> columns = fuzz::ReferenceColumns(line, deck::kFieldCount);
+ExpectedLine ReadLine(std::string_view line, const DeckModel& before, const slab::calc::DecimalSeparator& sep) {
+  const std::vector<std::string> columns = fuzz::ReferenceColumns(line, slab::catalogue::kFieldCount);
   auto column = [&](std::size_t k) { return k < columns.size() ? columns[k] : std::string(); };
   ExpectedLine e{before, std::nullopt};
   e.record.Tag = column(0);
@@ -75,10 +75,10 @@ ExpectedLine ReadLine(std::string_view line, const DeckModel& before, const slab
   for (std::size_t k = 0; k < 6; ++k) {
     const std::string text = column(k + 2);
     try {
-      *numbers[k] = slab::TextToDouble(text, sep);
-    } catch (const slab::SlabError& error) {
-      const bool overflow = error.message() == slab::kOverflow;
-      e.error = overflow ? std::string(slab::kOverflow) : slab::NotANumberMessage(ShownName(text));
+      *numbers[k] = slab::calc::TextToDouble(text, sep);
+    } catch (const slab::calc::SlabError& error) {
+      const bool overflow = error.message() == slab::calc::kOverflow;
+      e.error = overflow ? std::string(slab::calc::kOverflow) : slab::calc::NotANumberMessage(ShownName(text));
       return e;
     }
   }
@@ -86,22 +86,22 @@ ExpectedLine ReadLine(std::string_view line, const DeckModel& before, const slab
 }
 
 // The texts of B1, B2, B3, hs, TK and Is, the order a pick writes them in.
-deck::DeckTexts Applied(const DeckModel& record, const slab::DecimalSeparator& sep) {
-  return {deck::GeneralNumberText(record.B1, sep), deck::GeneralNumberText(record.B2, sep),
-          deck::GeneralNumberText(record.B3, sep), deck::GeneralNumberText(record.hs, sep),
-          deck::GeneralNumberText(record.TK, sep), deck::GeneralNumberText(record.Is, sep)};
+slab::catalogue::DeckTexts Applied(const DeckModel& record, const slab::calc::DecimalSeparator& sep) {
+  return {slab::catalogue::GeneralNumberText(record.B1, sep), slab::catalogue::GeneralNumberText(record.B2, sep),
+          slab::catalogue::GeneralNumberText(record.B3, sep), slab::catalogue::GeneralNumberText(record.hs, sep),
+          slab::catalogue::GeneralNumberText(record.TK, sep), slab::catalogue::GeneralNumberText(record.Is, sep)};
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const slab::DecimalSeparator& sep = fuzz::PickSeparator(data[0]);
+  const slab::calc::DecimalSeparator& sep = fuzz::PickSeparator(data[0]);
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 2);
   const int pick = static_cast<int>(data[size - 1] % 12) - 2;  // -2 to 9: past both ends too
 
-  deck::DeckCatalogue catalogue;
-  catalogue.LoadSectionText(kEarlierCatalogue, slab::DecimalSeparator("."));
+  slab::catalogue::DeckCatalogue catalogue;
+  catalogue.LoadSectionText(kEarlierCatalogue, slab::calc::DecimalSeparator("."));
   std::vector<DeckModel> sections_before;
   for (std::size_t r = 0; r < catalogue.RecordCount(); ++r) sections_before.push_back(catalogue.Record(r));
 
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected_error = e.error;
   }
 
-  const deck::CatalogueLoad load = catalogue.LoadSectionText(bytes, sep);
+  const slab::catalogue::CatalogueLoad load = catalogue.LoadSectionText(bytes, sep);
   const std::optional<std::string>& error = load.error;
   FUZZ_CHECK(error == expected_error, "error " + fuzz::Quoted(error.value_or("(none)")) + ", expected " +
                                           fuzz::Quoted(expected_error.value_or("(none)")));
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const long record = pick + 1L;
   const bool inside = record >= 0 && static_cast<std::size_t>(record) < catalogue.RecordCount();
-  const std::optional<deck::DeckTexts> picked = deck::ModelBoxTexts(catalogue, pick, sep);
+  const std::optional<slab::catalogue::DeckTexts> picked = slab::catalogue::ModelBoxTexts(catalogue, pick, sep);
   FUZZ_CHECK(picked.has_value() == inside, "pick of entry " + std::to_string(pick));
   if (picked) {
     FUZZ_CHECK(*picked == Applied(catalogue.Record(static_cast<std::size_t>(record)), sep),

@@ -227,7 +227,7 @@ long double ExtendedFromBytes(const std::uint8_t* bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const Directive& d = kDirectives[(data[0] & 0x0F) % kDirectiveCount];
-  const slab::DecimalSeparator& separator = fuzz::PickSeparator(static_cast<std::uint8_t>(data[0] >> 4));
+  const slab::calc::DecimalSeparator& separator = fuzz::PickSeparator(static_cast<std::uint8_t>(data[0] >> 4));
   const bool extended = (data[1] & 1) != 0;
   const Directive& second = kDirectives[(data[1] >> 1) % kDirectiveCount];
   const std::size_t width = extended ? 10 : 8;
@@ -241,13 +241,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     v = narrow;
   }
 
-  const std::string out = slab::FormatReportLine(d.text, {v}, separator);
+  const std::string out = slab::calc::FormatReportLine(d.text, {v}, separator);
   CheckNumber(d, v, out, separator.text());
-  FUZZ_CHECK(slab::FormatReportLine(d.other_case, {v}, separator) == out, std::string(d.text) + " case");
+  FUZZ_CHECK(slab::calc::FormatReportLine(d.other_case, {v}, separator) == out, std::string(d.text) + " case");
 
   const long double w = -v / 3;
-  const std::string line = slab::FormatReportLine(std::string("B=") + d.text + ", " + second.text + " ★ (mm)", {v, w}, separator);
-  FUZZ_CHECK(line == "B=" + out + ", " + slab::FormatReportLine(second.text, {w}, separator) + " ★ (mm)",
+  const std::string line = slab::calc::FormatReportLine(std::string("B=") + d.text + ", " + second.text + " ★ (mm)", {v, w}, separator);
+  FUZZ_CHECK(line == "B=" + out + ", " + slab::calc::FormatReportLine(second.text, {w}, separator) + " ★ (mm)",
              fuzz::Quoted(line));
   return 0;
 }

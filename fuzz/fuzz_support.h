@@ -50,9 +50,9 @@ inline std::string Quoted(std::string_view bytes) {
 // The regional symbols the inputs are read with: the point, the comma that
 // many locales use, and a symbol of two UTF-8 bytes (U+066B) that a partial
 // match could split.
-inline const slab::DecimalSeparator& PickSeparator(std::uint8_t selector) {
-  static const slab::DecimalSeparator kSeparators[] = {slab::DecimalSeparator("."), slab::DecimalSeparator(","),
-                                                       slab::DecimalSeparator("\xD9\xAB")};
+inline const slab::calc::DecimalSeparator& PickSeparator(std::uint8_t selector) {
+  static const slab::calc::DecimalSeparator kSeparators[] = {slab::calc::DecimalSeparator("."), slab::calc::DecimalSeparator(","),
+                                                       slab::calc::DecimalSeparator("\xD9\xAB")};
   return kSeparators[selector % 3];
 }
 

@@ -12,21 +12,21 @@
 #include <array>
 #include <string>
 
-#include "deck_catalogue/fields.h"
+#include "slab_catalogue/fields.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   // One buffer for the whole run, as the catalogue keeps it; stale text in
   // every entry shows an entry left unwritten.
-  static std::array<std::string, deck::kFieldCount> stale;
-  static deck::Fields fields;
-  for (std::size_t k = 0; k < deck::kFieldCount; ++k) fields[k] = stale[k] = " stale " + std::to_string(k);
+  static std::array<std::string, slab::catalogue::kFieldCount> stale;
+  static slab::catalogue::Fields fields;
+  for (std::size_t k = 0; k < slab::catalogue::kFieldCount; ++k) fields[k] = stale[k] = " stale " + std::to_string(k);
 
-  deck::SplitFields(line, fields);
+  slab::catalogue::SplitFields(line, fields);
 
-  const std::vector<std::string> expected = fuzz::ReferenceColumns(line, deck::kFieldCount);
-  for (std::size_t k = 0; k < deck::kFieldCount; ++k) {
+  const std::vector<std::string> expected = fuzz::ReferenceColumns(line, slab::catalogue::kFieldCount);
+  for (std::size_t k = 0; k < slab::catalogue::kFieldCount; ++k) {
     const std::string_view field = fields[k];
     auto where = [&] { return "entry " + std::to_string(k) + " = " + fuzz::Quoted(field) + " of " + fuzz::Quoted(line.substr(0, 200)); };
     if (!field.empty()) {

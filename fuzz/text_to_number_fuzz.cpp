@@ -79,17 +79,17 @@ long double Reference(const std::string& text, std::string_view separator) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const slab::DecimalSeparator& separator = fuzz::PickSeparator(data[0]);
+  const slab::calc::DecimalSeparator& separator = fuzz::PickSeparator(data[0]);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const bool grammatical = GrammarFor(data[0]).Matches(text);
 
   long double extended = 0;
   bool accepted = true;
   try {
-    extended = slab::TextToExtended(text, separator);
-  } catch (const slab::SlabError& e) {
+    extended = slab::calc::TextToExtended(text, separator);
+  } catch (const slab::calc::SlabError& e) {
     accepted = false;
-    FUZZ_CHECK(e.message() == slab::NotANumberMessage(text), "message " + fuzz::Quoted(e.message()));
+    FUZZ_CHECK(e.message() == slab::calc::NotANumberMessage(text), "message " + fuzz::Quoted(e.message()));
   }
   FUZZ_CHECK(accepted == grammatical, "text " + fuzz::Quoted(text));
   if (!accepted) return 0;
@@ -102,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const double as_double = static_cast<double>(extended);
   try {
-    const double stored = slab::TextToDouble(text, separator);
+    const double stored = slab::calc::TextToDouble(text, separator);
     FUZZ_CHECK(std::isfinite(stored), "text " + fuzz::Quoted(text));
     FUZZ_CHECK(std::memcmp(&stored, &as_double, sizeof stored) == 0, "text " + fuzz::Quoted(text));
-  } catch (const slab::SlabError& e) {
-    FUZZ_CHECK(e.message() == slab::kOverflow, "message " + fuzz::Quoted(e.message()));
+  } catch (const slab::calc::SlabError& e) {
+    FUZZ_CHECK(e.message() == slab::calc::kOverflow, "message " + fuzz::Quoted(e.message()));
     FUZZ_CHECK(std::isinf(as_double), "overflow for " + fuzz::Quoted(text));
   }
   return 0;

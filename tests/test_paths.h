@@ -3,10 +3,10 @@
 // these, so a test program runs the same from ctest or on its own.
 #include <string>
 
-namespace test_paths {
+namespace slab::testing {
 
 inline std::string Slabcalc() { return SLABCALC_PATH; }
 inline std::string TestData(const std::string& name) { return std::string(SLAB_TEST_DATA_DIR) + "/" + name; }
 inline std::string Source(const std::string& relative) { return std::string(SLAB_SOURCE_DIR) + "/" + relative; }
 
-}  // namespace test_paths
+}  // namespace slab::testing

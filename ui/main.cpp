@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_os/regional_separator.h"
 #include "ui/application_texts.h"
 #include "ui/slab_window.h"
@@ -11,14 +11,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The catalogue and the decimal symbol live for the whole run; the window
   // re-reads the symbol when the regional settings change.
-  slab::DecimalSeparator separator = slab::os::RegionalSeparator();
-  deck::DeckCatalogue catalogue;
-  QApplication::setApplicationName(slabui::ApplicationTitle());
+  slab::calc::DecimalSeparator separator = slab::os::RegionalSeparator();
+  slab::catalogue::DeckCatalogue catalogue;
+  QApplication::setApplicationName(slab::ui::ApplicationTitle());
   QIcon icon;
   for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
 
-  slabui::SlabWindow form(catalogue, separator);  // runs FormCreate
+  slab::ui::SlabWindow form(catalogue, separator);  // runs FormCreate
   form.show();                                   // runs FormShow before the window is drawn
   return QApplication::exec();
 }

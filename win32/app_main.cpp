@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_os/regional_separator.h"
 #include "win32/error_box.h"
 #include "win32/main_window.h"
@@ -16,12 +16,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   InitCommonControlsEx(&controls);
   // The catalogue lives for the whole run; the window reads the decimal
   // symbol again when the regional settings change.
-  deck::DeckCatalogue catalogue;
+  slab::catalogue::DeckCatalogue catalogue;
   int exit_code = 1;
-  win32ui::RunGuarded([&] {
-    win32ui::MainWindow window(catalogue, slab::os::RegionalSeparator());  // the first catalogue load
+  slab::win32::RunGuarded([&] {
+    slab::win32::MainWindow window(catalogue, slab::os::RegionalSeparator());  // the first catalogue load
     window.Show(show_command);  // the second, before the window is drawn
-    exit_code = win32ui::RunMessageLoop(window.handle());
+    exit_code = slab::win32::RunMessageLoop(window.handle());
   });
   CoUninitialize();
   return exit_code;

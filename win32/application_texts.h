@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace win32ui {
+namespace slab::win32 {
 
 // The window class, by which tests and the start-up measurement find the
 // program's window.
@@ -10,4 +10,4 @@ inline constexpr std::wstring_view kWindowClass = L"TForm203";
 // The maker's page the banner opens; fixed when the program is configured.
 std::wstring_view MakerWebAddress();
 
-}  // namespace win32ui
+}  // namespace slab::win32

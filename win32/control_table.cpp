@@ -5,10 +5,10 @@
 
 #include "slab_calc/input_labels.h"
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
-namespace layout = slabform;
+namespace layout = slab::form;
 
 // Object names are ASCII.
 std::wstring Wide(std::string_view name) { return {name.begin(), name.end()}; }
@@ -24,13 +24,13 @@ std::array<ControlSpec, kControlCount> MakeControls() {
   c.push_back(Single(ControlRole::CalculateButton));
   for (const layout::InputBoxLayout& box : layout::kInputBoxes) {
     c.push_back({ControlRole::InputBox, box.input, Wide(layout::InputBoxName(box.input)), box.group, box.edit,
-                 slab::kDesignTimeTexts[slab::Index(box.input)]});
+                 slab::calc::kDesignTimeTexts[slab::calc::Index(box.input)]});
   }
   c.push_back(Single(ControlRole::ModelList));
   c.push_back(Single(ControlRole::LoadButton));
   for (const layout::InputBoxLayout& box : layout::kInputBoxes) {
     c.push_back({ControlRole::InputLabel, box.input, Wide(layout::InputLabelName(box.input)), box.group, box.label,
-                 slab::LabelText(box.input)});
+                 slab::calc::LabelText(box.input)});
   }
   for (const ControlRole role : {ControlRole::ModelLabel, ControlRole::SectionPicture, ControlRole::BannerPicture,
                                  ControlRole::SectionGroup, ControlRole::LoadGroup, ControlRole::CatalogueGroup,
@@ -67,7 +67,7 @@ std::size_t ControlIndex(ControlRole role) {
   return Found(FindControl([role](const ControlSpec& c) { return c.role == role; }));
 }
 
-std::size_t BoxIndex(slab::Input input) {
+std::size_t BoxIndex(slab::calc::Input input) {
   return Found(
       FindControl([input](const ControlSpec& c) { return c.role == ControlRole::InputBox && c.input == input; }));
 }
@@ -78,8 +78,8 @@ std::optional<std::size_t> ControlIndex(std::wstring_view name) {
 
 int ControlId(std::wstring_view name) { return kFirstControlId + static_cast<int>(Found(ControlIndex(name))); }
 
-slabform::Rect WindowRect(const ControlSpec& spec) {
-  slabform::Rect r = spec.rect;
+slab::form::Rect WindowRect(const ControlSpec& spec) {
+  slab::form::Rect r = spec.rect;
   for (std::optional<ControlRole> frame = spec.frame; frame;) {
     const layout::ControlLayout& f = layout::LayoutOf(*frame);
     r.left += f.rect.left;
@@ -89,4 +89,4 @@ slabform::Rect WindowRect(const ControlSpec& spec) {
   return r;
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

@@ -10,16 +10,16 @@
 // layout. Every control is a direct child of the main window: a group box
 // or a panel only frames the controls drawn over it, so one window
 // procedure gets every notification.
-namespace win32ui {
+namespace slab::win32 {
 
-using slabform::ControlRole;
+using slab::form::ControlRole;
 
 struct ControlSpec {
   ControlRole role;
-  slab::Input input = {};            // boxes and their labels: whose
+  slab::calc::Input input = {};            // boxes and their labels: whose
   std::wstring name;                 // the object name tests and tools find it by
   std::optional<ControlRole> frame;  // the frame its position is in; none: the window
-  slabform::Rect rect;               // within the frame's area, at 96 dpi
+  slab::form::Rect rect;               // within the frame's area, at 96 dpi
   std::string text;                  // UTF-8
   int bevels = 0;                    // panels: 1 lowered outer, 2 lowered inner and outer
 };
@@ -39,11 +39,11 @@ inline constexpr int kFirstControlId = 100;
 // input's box, and of the control with an object name (none when no control
 // has it).
 std::size_t ControlIndex(ControlRole role);
-std::size_t BoxIndex(slab::Input input);
+std::size_t BoxIndex(slab::calc::Input input);
 std::optional<std::size_t> ControlIndex(std::wstring_view name);
 // The identifier of the control with an object name.
 int ControlId(std::wstring_view name);
 // The control's rectangle in the window's client area, still at 96 dpi.
-slabform::Rect WindowRect(const ControlSpec& spec);
+slab::form::Rect WindowRect(const ControlSpec& spec);
 
-}  // namespace win32ui
+}  // namespace slab::win32

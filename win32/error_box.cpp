@@ -8,7 +8,7 @@
 #include "slab_form/form_layout.h"
 #include "slab_os/utf16.h"
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
 void ShowMessageBox(std::wstring_view caption, std::wstring_view text) {
@@ -36,7 +36,7 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
 void ShowErrorBox(std::wstring_view caption, std::wstring_view text) { CurrentBox()(caption, text); }
 
 void ShowEscapedError(std::string_view message) {
-  ShowErrorBox(slab::os::WideFromUtf8(slabform::kApplicationTitle), slab::os::WideFromUtf8(slab::ErrorBoxText(message)));
+  ShowErrorBox(slab::os::WideFromUtf8(slab::form::kApplicationTitle), slab::os::WideFromUtf8(slab::calc::ErrorBoxText(message)));
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

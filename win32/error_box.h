@@ -4,7 +4,7 @@
 
 #include "slab_form/handler_failure.h"
 
-namespace win32ui {
+namespace slab::win32 {
 
 // Shows one error to the user. The default is a task-modal MessageBoxW with
 // the error icon and one OK button; tests replace it to record the messages
@@ -29,11 +29,11 @@ void RunGuarded(Handling&& handling) noexcept {
   try {
     // By reference: wrapping it allocates nothing, so the handling runs even
     // when memory is short.
-    if (const auto failure = slabform::HandlerFailure(std::ref(handling))) ShowEscapedError(*failure);
+    if (const auto failure = slab::form::HandlerFailure(std::ref(handling))) ShowEscapedError(*failure);
   } catch (...) {
     // Not even the box could be shown, or what was thrown was no standard
     // exception; the message stays unanswered.
   }
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

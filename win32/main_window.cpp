@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <stdexcept>
 
-#include "calc_sheet/sheet_date.h"
+#include "slab_sheet/sheet_date.h"
 #include "slab_os/regional_separator.h"
 #include "win32/application_texts.h"
 #include "win32/error_box.h"
@@ -14,7 +14,7 @@
 #include "win32/sheet_dialogs.h"
 #include "slab_os/utf16.h"
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
@@ -47,8 +47,8 @@ OpenAddressFunction& CurrentOpener() {
 
 // The window's outer size for the client area at `dpi`.
 SIZE OuterSize(UINT dpi) {
-  RECT r = {0, 0, MulDiv(slabform::kClientSize.width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
-            MulDiv(slabform::kClientSize.height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
+  RECT r = {0, 0, MulDiv(slab::form::kClientSize.width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+            MulDiv(slab::form::kClientSize.height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
   AdjustWindowRectExForDpi(&r, kWindowStyle, FALSE, 0, dpi);
   return {r.right - r.left, r.bottom - r.top};
 }
@@ -63,12 +63,12 @@ OpenAddressFunction SetOpenAddressFunction(OpenAddressFunction open) {
   return previous;
 }
 
-MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator separator) {
+MainWindow::MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, Procedure);
-  const std::wstring caption = slab::os::WideFromUtf8(slabform::kWindowCaption);
-  window_ = CreateWindowExW(0, kWindowClass.data(), caption.c_str(), kWindowStyle, slabform::kWindowPosition.left,
-                            slabform::kWindowPosition.top, slabform::kClientSize.width, slabform::kClientSize.height,
+  const std::wstring caption = slab::os::WideFromUtf8(slab::form::kWindowCaption);
+  window_ = CreateWindowExW(0, kWindowClass.data(), caption.c_str(), kWindowStyle, slab::form::kWindowPosition.left,
+                            slab::form::kWindowPosition.top, slab::form::kClientSize.width, slab::form::kClientSize.height,
                             nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("the main window could not be created");
   // The position is the design position on every screen; the size follows
@@ -79,11 +79,11 @@ MainWindow::MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator se
   section_ = DecodePicture(ResourceBytes(SLAB_SECTION_PICTURE));
   banner_ = DecodePicture(ResourceBytes(SLAB_BANNER_PICTURE));
   CreateControls();
-  form_ = std::make_unique<slabform::SlabForm>(static_cast<slabform::FormView&>(*this), catalogue, std::move(separator));
+  form_ = std::make_unique<slab::form::SlabForm>(static_cast<slab::form::FormView&>(*this), catalogue, std::move(separator));
   form_->Created();
   // Windows has no PDF writer: the sheet is HTML.
-  documents_ = std::make_unique<slabform::DocumentCommands>(static_cast<slabform::FormView&>(*this), catalogue, *form_,
-                                                            slabform::PdfWriter{}, sheet::TodaysSheetDate);
+  documents_ = std::make_unique<slab::form::DocumentCommands>(static_cast<slab::form::FormView&>(*this), catalogue, *form_,
+                                                            slab::form::PdfWriter{}, slab::sheet::TodaysSheetDate);
   dialogs_ = std::make_unique<SheetDialogs>(window_);
 }
 
@@ -130,7 +130,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // The model list's rows have their design height; the selection field
       // is fitted to the box's height once the list exists.
       reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight =
-          static_cast<UINT>(Scale(slabform::kModelListItemHeight));
+          static_cast<UINT>(Scale(slab::form::kModelListItemHeight));
       return TRUE;
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wparam);
@@ -215,4 +215,4 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 // Whether a browser opens or not, the window stays as it is.
 void MainWindow::OpenMakerPage() { OpenAddress(window_, MakerWebAddress()); }
 
-}  // namespace win32ui
+}  // namespace slab::win32

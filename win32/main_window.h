@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_form/document_commands.h"
 #include "slab_form/form_view.h"
@@ -14,17 +14,17 @@
 #include "win32/control_table.h"
 #include "win32/wic_picture.h"
 
-namespace win32ui {
+namespace slab::win32 {
 
 // The one window of the program, drawn with native controls. It only draws
 // and routes events: the window's behaviour (SlabForm) decides the rest.
-class MainWindow final : private slabform::FormView {
+class MainWindow final : private slab::form::FormView {
  public:
   // Creates the window, hidden, with every control at its design-time value
   // and scaled to the screen's resolution; then the behaviour's start-up
   // (the first catalogue load) runs. The catalogue belongs to the
   // application.
-  MainWindow(deck::DeckCatalogue& catalogue, slab::DecimalSeparator separator);
+  MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -39,14 +39,14 @@ class MainWindow final : private slabform::FormView {
   HWND Control(std::wstring_view name) const;
 
   // Tests answer the document commands' dialogs themselves.
-  void SetDocumentDialogs(std::unique_ptr<slabform::DocumentDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+  void SetDocumentDialogs(std::unique_ptr<slab::form::DocumentDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnCommand(int id, int code);
   HWND Control(ControlRole role) const { return controls_[ControlIndex(role)]; }
-  HWND Box(slab::Input input) const { return controls_[BoxIndex(input)]; }
+  HWND Box(slab::calc::Input input) const { return controls_[BoxIndex(input)]; }
   // The report area's menu entries and their shortcuts; false for other ids.
   bool RunDocumentCommand(int id);
   void OnActivate(bool active);
@@ -60,8 +60,8 @@ class MainWindow final : private slabform::FormView {
   int Scale(int pixels) const;
 
   // The screen as the behaviour sees it (window_view.cpp).
-  std::string BoxText(slab::Input box) const override;
-  void SetBoxText(slab::Input box, std::string_view text) override;
+  std::string BoxText(slab::calc::Input box) const override;
+  void SetBoxText(slab::calc::Input box, std::string_view text) override;
   void ClearModelList() override;
   void AddModels(const std::vector<std::string>& names) override;
   void SelectModel(int index) override;
@@ -79,9 +79,9 @@ class MainWindow final : private slabform::FormView {
   Picture section_;
   Picture banner_;
   HWND focus_ = nullptr;  // restored when the window is activated again
-  std::unique_ptr<slabform::SlabForm> form_;
-  std::unique_ptr<slabform::DocumentCommands> documents_;
-  std::unique_ptr<slabform::DocumentDialogs> dialogs_;
+  std::unique_ptr<slab::form::SlabForm> form_;
+  std::unique_ptr<slab::form::DocumentCommands> documents_;
+  std::unique_ptr<slab::form::DocumentDialogs> dialogs_;
 };
 
 // Opens a web address with the shell's default action. Tests replace it to
@@ -90,4 +90,4 @@ using OpenAddressFunction = std::function<void(HWND owner, std::wstring_view add
 OpenAddressFunction SetOpenAddressFunction(OpenAddressFunction open);
 void OpenAddress(HWND owner, std::wstring_view address);
 
-}  // namespace win32ui
+}  // namespace slab::win32

@@ -2,7 +2,7 @@
 
 #include "win32/report_area_menu.h"
 
-namespace win32ui {
+namespace slab::win32 {
 
 void DispatchWindowMessage(HWND window, MSG& message) {
   if (window && TranslateAcceleratorW(window, DocumentAccelerators(), &message)) return;
@@ -21,4 +21,4 @@ int RunMessageLoop(HWND window) {
   return static_cast<int>(message.wParam);
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

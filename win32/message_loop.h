@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-namespace win32ui {
+namespace slab::win32 {
 
 // Hands one message to the window: the document shortcuts become their
 // commands, Tab and Shift+Tab move the focus in tab
@@ -12,4 +12,4 @@ void DispatchWindowMessage(HWND window, MSG& message);
 // Runs until the window is closed; returns the program's exit code.
 int RunMessageLoop(HWND window);
 
-}  // namespace win32ui
+}  // namespace slab::win32

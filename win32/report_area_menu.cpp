@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
 enum EditCommand : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
@@ -83,4 +83,4 @@ void ShowReportAreaMenu(HWND edit, POINT at) {
   }
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

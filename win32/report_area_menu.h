@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-namespace win32ui {
+namespace slab::win32 {
 
 // The report area's document commands, as menu and accelerator command ids
 // sent to the main window (above every control id).
@@ -19,4 +19,4 @@ HMENU BuildReportAreaMenu(HWND edit);
 // document commands as WM_COMMAND to the box's parent.
 void ShowReportAreaMenu(HWND edit, POINT at);
 
-}  // namespace win32ui
+}  // namespace slab::win32

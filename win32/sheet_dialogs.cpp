@@ -11,7 +11,7 @@
 #include "slab_os/utf16.h"
 #include "win32/main_window.h"
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
 using namespace std::string_view_literals;
@@ -46,11 +46,11 @@ std::optional<std::string> ChooseFile(HWND owner, FileDialog kind, const wchar_t
 
 }  // namespace
 
-std::optional<slabform::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool) {
+std::optional<slab::form::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool) {
   const auto path =
       ChooseFile(owner_, FileDialog::Save, L"保存计算书", std::wstring(kHtmlFilter), L"html", suggested);
   if (!path) return std::nullopt;
-  return slabform::SheetTarget{*path, slabform::SheetType::Html};
+  return slab::form::SheetTarget{*path, slab::form::SheetType::Html};
 }
 
 std::optional<std::string> SheetDialogs::ChooseInputsFileToSave(std::string_view suggested) {
@@ -63,13 +63,13 @@ std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
 }
 
 // The browser prints; the file stays for it to read after we return.
-void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::string_view) {
+void SheetDialogs::Print(std::string_view document, slab::form::SheetType, std::string_view) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / (L"comb_slab_" + std::to_wstring(GetCurrentProcessId()) + L".html");
   if (auto failure = slab::os::WriteWholeFile(slab::os::Utf8FromWide(file.native()), document)) {
-    throw slab::SlabError(*failure);
+    throw slab::calc::SlabError(*failure);
   }
   OpenAddress(owner_, file.native());
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

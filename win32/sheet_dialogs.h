@@ -3,22 +3,22 @@
 
 #include "slab_form/document_commands.h"
 
-namespace win32ui {
+namespace slab::win32 {
 
 // The document commands' dialogs on Windows: the common file dialogs. The
 // sheet is HTML only here; printing writes it to a temporary file and opens
 // that in the browser, from which the user prints.
-class SheetDialogs final : public slabform::DocumentDialogs {
+class SheetDialogs final : public slab::form::DocumentDialogs {
  public:
   explicit SheetDialogs(HWND owner) : owner_(owner) {}
 
-  std::optional<slabform::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override;
+  std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override;
   std::optional<std::string> ChooseInputsFileToSave(std::string_view suggested) override;
   std::optional<std::string> ChooseInputsFileToOpen() override;
-  void Print(std::string_view document, slabform::SheetType type, std::string_view title) override;
+  void Print(std::string_view document, slab::form::SheetType type, std::string_view title) override;
 
  private:
   HWND owner_;
 };
 
-}  // namespace win32ui
+}  // namespace slab::win32

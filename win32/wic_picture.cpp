@@ -6,7 +6,7 @@
 #include <climits>
 #include <utility>
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -86,4 +86,4 @@ std::span<const std::byte> ResourceBytes(int id) {
   return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-namespace win32ui {
+namespace slab::win32 {
 
 // A decoded picture as a 32-bit device-independent bitmap; empty when the
 // bytes did not decode.
@@ -37,4 +37,4 @@ Picture DecodePicture(std::span<const std::byte> bytes);
 // The bytes of an RCDATA resource of this program; empty when it is missing.
 std::span<const std::byte> ResourceBytes(int id);
 
-}  // namespace win32ui
+}  // namespace slab::win32

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
 struct NativeControl {
@@ -179,24 +179,24 @@ void MainWindow::CreateControls() {
       SendMessageW(controls_[i], EM_SETLIMITTEXT, 0, 0);
     }
   }
-  SendMessageW(Control(ControlRole::ModelList), CB_SETMINVISIBLE, slabform::kModelListVisibleItems, 0);
+  SendMessageW(Control(ControlRole::ModelList), CB_SETMINVISIBLE, slab::form::kModelListVisibleItems, 0);
   PlaceControls();
 }
 
 void MainWindow::PlaceControls() {
-  const std::wstring family = slab::os::WideFromUtf8(slabform::kFontFamily);
-  HFONT font = CreateFontW(-Scale(slabform::kFontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  const std::wstring family = slab::os::WideFromUtf8(slab::form::kFontFamily);
+  HFONT font = CreateFontW(-Scale(slab::form::kFontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                            family.c_str());
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const slabform::Rect r = WindowRect(Controls()[i]);
+    const slab::form::Rect r = WindowRect(Controls()[i]);
     int left = Scale(r.left);
     int width = Scale(r.width);
     int height = Scale(r.height);
     // A drop-down list's height is that of its open list; the closed box is
     // fitted below.
     if (Controls()[i].role == ControlRole::ModelList)
-      height = Scale(r.height + slabform::kModelListVisibleItems * slabform::kModelListItemHeight + 2);
+      height = Scale(r.height + slab::form::kModelListVisibleItems * slab::form::kModelListItemHeight + 2);
     // A label whose text is wider in this system's fonts grows to the left,
     // so its right edge stays against its box and no text is cut off.
     if (Controls()[i].role == ControlRole::InputLabel) {
@@ -217,11 +217,11 @@ void MainWindow::PlaceControls() {
 
 void MainWindow::FitModelListHeight() {
   HWND list = Control(ControlRole::ModelList);
-  SendMessageW(list, CB_SETITEMHEIGHT, 0, Scale(slabform::kModelListItemHeight));
+  SendMessageW(list, CB_SETITEMHEIGHT, 0, Scale(slab::form::kModelListItemHeight));
   // The closed box is its selection field plus the system's frame, and
   // systems differ in what they add to the field height asked for: the
   // request is corrected until the box has its design height.
-  const int wanted = Scale(slabform::LayoutOf(ControlRole::ModelList).rect.height);
+  const int wanted = Scale(slab::form::LayoutOf(ControlRole::ModelList).rect.height);
   LRESULT request = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
   for (int attempt = 0; attempt < 4 && request != CB_ERR; ++attempt) {
     RECT closed{};
@@ -256,4 +256,4 @@ void MainWindow::DrawControl(const DRAWITEMSTRUCT& item) const {
   }
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

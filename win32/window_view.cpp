@@ -4,7 +4,7 @@
 #include "win32/main_window.h"
 #include "slab_os/utf16.h"
 
-namespace win32ui {
+namespace slab::win32 {
 namespace {
 
 std::wstring WindowText(HWND control) {
@@ -27,9 +27,9 @@ std::wstring WithSystemLineBreaks(std::string_view lines) {
 
 }  // namespace
 
-std::string MainWindow::BoxText(slab::Input box) const { return slab::os::Utf8FromWide(WindowText(Box(box))); }
+std::string MainWindow::BoxText(slab::calc::Input box) const { return slab::os::Utf8FromWide(WindowText(Box(box))); }
 
-void MainWindow::SetBoxText(slab::Input box, std::string_view text) {
+void MainWindow::SetBoxText(slab::calc::Input box, std::string_view text) {
   SetWindowTextW(Box(box), slab::os::WideFromUtf8(text).c_str());
 }
 
@@ -71,7 +71,7 @@ void MainWindow::FocusReportArea() {
 }
 
 void MainWindow::ShowErrorBox(std::string_view caption, std::string_view text) {
-  win32ui::ShowErrorBox(slab::os::WideFromUtf8(caption), slab::os::WideFromUtf8(text));
+  slab::win32::ShowErrorBox(slab::os::WideFromUtf8(caption), slab::os::WideFromUtf8(text));
 }
 
-}  // namespace win32ui
+}  // namespace slab::win32

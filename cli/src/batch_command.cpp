@@ -16,30 +16,30 @@
 #include "slab_os/file_read.h"
 #include "slab_os/file_replace.h"
 
-namespace slabcli {
+namespace slab::cli {
 namespace {
 
-using slabdesign::BatchRow;
-using slabdesign::Check;
-using slabdesign::SlabOutcome;
+using slab::design::BatchRow;
+using slab::design::Check;
+using slab::design::SlabOutcome;
 
 std::vector<std::string> HeaderFields() {
   std::vector<std::string> fields = {"id", "section"};
-  for (const Check c : slabdesign::kChecks) fields.emplace_back(slabdesign::CheckKey(c));
-  for (const slabdesign::FigureInfo& f : slabdesign::kFigures) fields.emplace_back(f.key);
+  for (const Check c : slab::design::kChecks) fields.emplace_back(slab::design::CheckKey(c));
+  for (const slab::design::FigureInfo& f : slab::design::kFigures) fields.emplace_back(f.key);
   fields.emplace_back("error");
   return fields;
 }
 
 std::vector<std::string> RowFields(const BatchRow& row, const SlabOutcome& outcome,
-                                   const slab::DecimalSeparator& sep) {
+                                   const slab::calc::DecimalSeparator& sep) {
   std::vector<std::string> fields = {row.id, ""};
   if (outcome.results) {
-    fields[1] = slabdesign::SectionTypeKey(*outcome.results);
-    for (const Check c : slabdesign::kChecks) fields.emplace_back(slabdesign::VerdictText(outcome.verdicts[c]));
-    for (std::string& figure : slabdesign::FormatKeyFigures(*outcome.results, sep)) fields.push_back(std::move(figure));
+    fields[1] = slab::design::SectionTypeKey(*outcome.results);
+    for (const Check c : slab::design::kChecks) fields.emplace_back(slab::design::VerdictText(outcome.verdicts[c]));
+    for (std::string& figure : slab::design::FormatKeyFigures(*outcome.results, sep)) fields.push_back(std::move(figure));
   } else {
-    fields.resize(fields.size() + slabdesign::kCheckCount + slabdesign::kFigureCount);
+    fields.resize(fields.size() + slab::design::kCheckCount + slab::design::kFigureCount);
   }
   fields.push_back(outcome.error);
   return fields;
@@ -48,8 +48,8 @@ std::vector<std::string> RowFields(const BatchRow& row, const SlabOutcome& outco
 // As `slabcalc report` fills the boxes: the design-time texts, the model's
 // deck texts, then what the row gives.
 SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& models, const std::string& catalogue,
-                      const slab::DecimalSeparator& sep) {
-  slab::BoxTexts start = slab::kDesignTimeTexts;
+                      const slab::calc::DecimalSeparator& sep) {
+  slab::calc::BoxTexts start = slab::calc::kDesignTimeTexts;
   if (!row.model.empty()) {
     const CatalogueModel* model = FindModel(models, row.model);
     if (model == nullptr) {
@@ -59,7 +59,7 @@ SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mo
     }
     ApplyModel(*model, start);
   }
-  return slabdesign::EvaluateBatchRow(row, std::move(start), sep);
+  return slab::design::EvaluateBatchRow(row, std::move(start), sep);
 }
 
 // The results must not take the place of a file the batch reads.
@@ -82,19 +82,19 @@ bool AnyModel(const std::vector<BatchRow>& rows) {
 
 // The models of the catalogue, loaded only when a row names one.
 std::optional<std::string> LoadModels(const BatchOptions& options, const std::vector<BatchRow>& rows,
-                                      const slab::DecimalSeparator& sep, std::vector<CatalogueModel>& models) {
+                                      const slab::calc::DecimalSeparator& sep, std::vector<CatalogueModel>& models) {
   if (!AnyModel(rows)) return std::nullopt;
-  deck::DeckCatalogue catalogue;
-  if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) return slab::ErrorBoxText(*error);
+  slab::catalogue::DeckCatalogue catalogue;
+  if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) return slab::calc::ErrorBoxText(*error);
   models = ListedModels(catalogue, sep);
   return std::nullopt;
 }
 
 std::string BatchCsv(const BatchOptions& options, const std::vector<BatchRow>& rows,
-                     const std::vector<CatalogueModel>& models, const slab::DecimalSeparator& sep) {
-  std::string csv = CsvLine(HeaderFields());
+                     const std::vector<CatalogueModel>& models, const slab::calc::DecimalSeparator& sep) {
+  std::string csv = slab::csv::CsvLine(HeaderFields());
   for (const BatchRow& row : rows) {
-    csv += CsvLine(RowFields(row, Calculate(row, models, options.catalogue, sep), sep));
+    csv += slab::csv::CsvLine(RowFields(row, Calculate(row, models, options.catalogue, sep), sep));
   }
   return csv;
 }
@@ -121,17 +121,17 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
 }
 
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
-  const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
+  const slab::calc::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
   RefuseOutputOverAnInput(options);
   std::string text;
   if (const auto error = slab::os::ReadRegularFile(options.file, text)) {
-    err << slab::ErrorBoxText(error->text) << '\n';
+    err << slab::calc::ErrorBoxText(error->text) << '\n';
     return 1;
   }
   std::vector<BatchRow> rows;
   try {
-    rows = slabdesign::ReadInputRows(text);
-  } catch (const CsvError& e) {
+    rows = slab::design::ReadInputRows(text);
+  } catch (const slab::csv::CsvError& e) {
     err << "slabcalc: " << options.file << ", " << e.message() << '\n';
     return 1;
   }
@@ -146,10 +146,10 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     return 0;
   }
   if (const auto failure = slab::os::WriteWholeFile(options.output, csv)) {
-    err << slab::ErrorBoxText(*failure) << '\n';
+    err << slab::calc::ErrorBoxText(*failure) << '\n';
     return 1;
   }
   return 0;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

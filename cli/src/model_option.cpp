@@ -3,16 +3,16 @@
 #include <ostream>
 
 #include "cli/visible_text.h"
-#include "deck_catalogue/deck_model.h"
+#include "slab_catalogue/deck_model.h"
 #include "regional_separator.h"
 #include "span_options.h"
-#include "deck_catalogue/display_name.h"
+#include "slab_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
-namespace slabcli {
+namespace slab::cli {
 namespace {
 
-void ReportUnknownModel(const ModelOption& options, const deck::DeckCatalogue& catalogue, std::ostream& err) {
+void ReportUnknownModel(const ModelOption& options, const slab::catalogue::DeckCatalogue& catalogue, std::ostream& err) {
   err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
   if (catalogue.ListedCount() == 0) {
     err << "; it lists no models\n";
@@ -20,7 +20,7 @@ void ReportUnknownModel(const ModelOption& options, const deck::DeckCatalogue& c
   }
   err << "; the models are:\n";
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
-    err << "  " << VisibleText(deck::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1))) << '\n';
+    err << "  " << VisibleText(slab::catalogue::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1))) << '\n';
   }
 }
 
@@ -35,22 +35,22 @@ void AddModelOptions(CLI::App& report, ModelOption& options) {
 }
 
 int ApplyModelOption(const CLI::App& report, const ModelOption& options, const std::string& decimal_separator,
-                     slab::BoxTexts& texts, std::ostream& err) {
+                     slab::calc::BoxTexts& texts, std::ostream& err) {
   if (options.model.empty()) return 0;
-  const slab::DecimalSeparator separator = SeparatorOption(decimal_separator);
-  deck::DeckCatalogue catalogue;
+  const slab::calc::DecimalSeparator separator = SeparatorOption(decimal_separator);
+  slab::catalogue::DeckCatalogue catalogue;
   if (const auto error = catalogue.LoadSections(options.catalogue, separator).error) {
-    err << slab::ErrorBoxText(*error) << '\n';
+    err << slab::calc::ErrorBoxText(*error) << '\n';
     return 1;
   }
-  const int entry = deck::FindListedModel(catalogue, options.model);
+  const int entry = slab::catalogue::FindListedModel(catalogue, options.model);
   if (entry < 0) {
     ReportUnknownModel(options, catalogue, err);
     return 2;
   }
-  deck::ApplyDeckTexts(*deck::ModelBoxTexts(catalogue, entry, separator), texts,
-                       [&report](slab::Input box) { return InputGiven(report, box); });
+  slab::catalogue::ApplyDeckTexts(*slab::catalogue::ModelBoxTexts(catalogue, entry, separator), texts,
+                       [&report](slab::calc::Input box) { return InputGiven(report, box); });
   return 0;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -5,34 +5,34 @@
 
 #include "catalogue_models.h"
 #include "cli/visible_text.h"
-#include "deck_catalogue/deck_model.h"
+#include "slab_catalogue/deck_model.h"
 #include "regional_separator.h"
-#include "deck_catalogue/display_name.h"
+#include "slab_catalogue/display_name.h"
 #include "slab_calc/slab_error.h"
 
-namespace slabcli {
+namespace slab::cli {
 namespace {
 
 // The window's state after its first load of the catalogue: a load that
 // stops shows only the names it read in the report; a complete one lists
 // records 1 onwards and applies the first listed (record 0 with none listed).
-nlohmann::ordered_json StateJson(const deck::DeckCatalogue& catalogue, const deck::CatalogueLoad& load,
-                                 const slab::DecimalSeparator& separator) {
+nlohmann::ordered_json StateJson(const slab::catalogue::DeckCatalogue& catalogue, const slab::catalogue::CatalogueLoad& load,
+                                 const slab::calc::DecimalSeparator& separator) {
   nlohmann::ordered_json j;
-  j["error"] = load.error ? nlohmann::ordered_json(slab::ErrorBoxText(*load.error)) : nullptr;
+  j["error"] = load.error ? nlohmann::ordered_json(slab::calc::ErrorBoxText(*load.error)) : nullptr;
   j["report"] = load.names_read;
   j["list"] = nlohmann::ordered_json::array();
   const int listed = load.complete() ? catalogue.ListedCount() : 0;
   for (int e = 0; e < listed; ++e) {
-    j["list"].push_back(deck::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1)));
+    j["list"].push_back(slab::catalogue::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1)));
   }
   const int selected = listed > 0 ? 0 : -1;
   j["selected"] = selected;
-  const std::optional<deck::DeckTexts> applied =
-      load.complete() ? deck::ModelBoxTexts(catalogue, selected, separator) : std::nullopt;
+  const std::optional<slab::catalogue::DeckTexts> applied =
+      load.complete() ? slab::catalogue::ModelBoxTexts(catalogue, selected, separator) : std::nullopt;
   nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-  for (std::size_t f = 0; f < deck::kDeckFields.size(); ++f) {
-    boxes[std::string(deck::kDeckFields[f].edit)] = applied ? nlohmann::ordered_json((*applied)[f]) : nullptr;
+  for (std::size_t f = 0; f < slab::catalogue::kDeckFields.size(); ++f) {
+    boxes[std::string(slab::catalogue::kDeckFields[f].edit)] = applied ? nlohmann::ordered_json((*applied)[f]) : nullptr;
   }
   j["boxes"] = std::move(boxes);
   j["SectionCount"] = catalogue.LineCount();  // key kept: scripts read it
@@ -40,15 +40,15 @@ nlohmann::ordered_json StateJson(const deck::DeckCatalogue& catalogue, const dec
 }
 
 // One row per listed model, its boxes as picking it fills them.
-void PrintTable(const deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, std::ostream& out) {
+void PrintTable(const slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator, std::ostream& out) {
   out << "model";
-  for (const deck::DeckField& field : deck::kDeckFields) out << '\t' << slab::kInputSymbols[slab::Index(field.box)];
+  for (const slab::catalogue::DeckField& field : slab::catalogue::kDeckFields) out << '\t' << slab::calc::kInputSymbols[slab::calc::Index(field.box)];
   out << '\n';
   // Row by row: a list of every model first would hold the whole catalogue again.
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
-    const deck::DeckModel record = catalogue.Record(static_cast<std::size_t>(e) + 1);
-    out << VisibleText(deck::DisplayName(record.Model));
-    for (const std::string& text : deck::RecordBoxTexts(record, separator)) out << '\t' << text;
+    const slab::catalogue::DeckModel record = catalogue.Record(static_cast<std::size_t>(e) + 1);
+    out << VisibleText(slab::catalogue::DisplayName(record.Model));
+    for (const std::string& text : slab::catalogue::RecordBoxTexts(record, separator)) out << '\t' << text;
     out << '\n';
   }
 }
@@ -63,9 +63,9 @@ void AddModelsOptions(CLI::App& command, ModelsOptions& options) {
 }
 
 int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err) {
-  const slab::DecimalSeparator separator = SeparatorOption(options.decimal_separator);
-  deck::DeckCatalogue catalogue;
-  const deck::CatalogueLoad load = catalogue.LoadSections(options.catalogue, separator);
+  const slab::calc::DecimalSeparator separator = SeparatorOption(options.decimal_separator);
+  slab::catalogue::DeckCatalogue catalogue;
+  const slab::catalogue::CatalogueLoad load = catalogue.LoadSections(options.catalogue, separator);
   const std::optional<std::string>& error = load.error;
   if (options.json) {
     // Invalid bytes can only come from a file name; they must not stop the output.
@@ -75,10 +75,10 @@ int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err
   }
   if (error) {
     out.flush();
-    err << slab::ErrorBoxText(*error) << '\n';
+    err << slab::calc::ErrorBoxText(*error) << '\n';
     return 1;
   }
   return 0;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace slabcli {
+namespace slab::cli {
 
 std::string_view FormatName(OutputFormat f) {
   switch (f) {
@@ -34,4 +34,4 @@ void AddFormatOption(CLI::App& command, OutputFormat& format, std::initializer_l
       ->default_str("text");
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

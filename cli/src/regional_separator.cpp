@@ -2,10 +2,10 @@
 
 #include "slab_os/regional_separator.h"
 
-namespace slabcli {
+namespace slab::cli {
 
-slab::DecimalSeparator SeparatorOption(const std::string& option) {
-  return option.empty() ? slab::os::RegionalSeparator() : slab::DecimalSeparator(option);
+slab::calc::DecimalSeparator SeparatorOption(const std::string& option) {
+  return option.empty() ? slab::os::RegionalSeparator() : slab::calc::DecimalSeparator(option);
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -3,10 +3,10 @@
 
 #include "slab_calc/decimal_separator.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 // The separator a --decimal-separator option asks for: the regional one when
 // the option is empty. Throws std::invalid_argument for an unusable symbol.
-slab::DecimalSeparator SeparatorOption(const std::string& option);
+slab::calc::DecimalSeparator SeparatorOption(const std::string& option);
 
-}  // namespace slabcli
+}  // namespace slab::cli

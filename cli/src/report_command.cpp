@@ -6,23 +6,23 @@
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/slab_error.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 void AddSlabOptions(CLI::App& command, SlabOptions& options) {
   command.add_option("--decimal-separator", options.decimal_separator,
                      "decimal symbol for reading inputs and writing the report (default: the locale's)");
-  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
-    const std::string symbol(slab::kInputSymbols[i]);
+  for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
+    const std::string symbol(slab::calc::kInputSymbols[i]);
     command.add_option("--" + symbol, options.texts[i], "text of the " + symbol + " box")
-        ->default_str(slab::kDesignTimeTexts[i])
+        ->default_str(slab::calc::kDesignTimeTexts[i])
         ->allow_extra_args(false);
   }
 }
 
 int RunReport(const SlabOptions& options, std::ostream& out) {
-  const slab::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
+  const slab::calc::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
   // Lines go out as they are appended, so those written before a fault stay.
-  struct StreamReport final : slab::Report {
+  struct StreamReport final : slab::calc::Report {
     explicit StreamReport(std::ostream& o) : out(o) {}
     void ClearReport() override {}
     void AddReportLine(std::string_view line) override { out << line << '\n'; }
@@ -30,8 +30,8 @@ int RunReport(const SlabOptions& options, std::ostream& out) {
   } report(out);
   // A calculation that stops throws to slabcalc's edge, after the lines
   // written so far.
-  slab::CalculateSlab(options.texts, report, sep);
+  slab::calc::CalculateSlab(options.texts, report, sep);
   return 0;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -3,24 +3,24 @@
 #include <map>
 #include <ostream>
 
-#include "calc_sheet/html_sheet.h"
-#include "calc_sheet/program_identity.h"
-#include "calc_sheet/sheet_date.h"
+#include "slab_sheet/html_sheet.h"
+#include "slab_sheet/program_identity.h"
+#include "slab_sheet/sheet_date.h"
 #include "regional_separator.h"
 #ifdef SLAB_HAS_PDF_SHEET
-#include "pdf_sheet/pdf_sheet.h"
+#include "slab_pdf_sheet/pdf_sheet.h"
 #endif
 #include "slab_calc/slab_error.h"
 #include "slab_os/file_replace.h"
 
-namespace slabcli {
+namespace slab::cli {
 namespace {
 
-std::string SheetBytes(const sheet::Sheet& s, [[maybe_unused]] SheetFormat format) {
+std::string SheetBytes(const slab::sheet::Sheet& s, [[maybe_unused]] SheetFormat format) {
 #ifdef SLAB_HAS_PDF_SHEET
-  if (format == SheetFormat::Pdf) return sheet::WritePdf(s);
+  if (format == SheetFormat::Pdf) return slab::sheet::WritePdf(s);
 #endif
-  return sheet::WriteHtml(s);
+  return slab::sheet::WriteHtml(s);
 }
 
 }  // namespace
@@ -58,19 +58,19 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
     err << "slabcalc: a PDF is not written to a terminal; name a file with --output=FILE or redirect the output\n";
     return 2;
   }
-  const sheet::SheetRequest request{options.slab.texts,
+  const slab::sheet::SheetRequest request{options.slab.texts,
                                     SeparatorOption(options.slab.decimal_separator),
                                     options.model.model,
-                                    sheet::TodaysSheetDate(),
-                                    sheet::ProgramName(),
-                                    sheet::ProgramVersion()};
-  const std::string bytes = SheetBytes(sheet::MakeSheet(request), options.format);
+                                    slab::sheet::TodaysSheetDate(),
+                                    slab::sheet::ProgramName(),
+                                    slab::sheet::ProgramVersion()};
+  const std::string bytes = SheetBytes(slab::sheet::MakeSheet(request), options.format);
   if (!options.output.empty()) {
-    if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::SlabError(*failure);
+    if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::calc::SlabError(*failure);
   } else if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
     return 1;  // said, with the system's reason, when the program finishes its output
   }
   return 0;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

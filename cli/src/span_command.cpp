@@ -7,10 +7,10 @@
 #include "span_output.h"
 #include "slab_design/span_search.h"
 
-namespace slabcli {
+namespace slab::cli {
 
-using slabdesign::LongestSpan;
-using slabdesign::SpanResult;
+using slab::design::LongestSpan;
+using slab::design::SpanResult;
 
 void AddSpanOptions(CLI::App& command, SpanOptions& options) {
   command.footer(
@@ -30,7 +30,7 @@ void AddSpanOptions(CLI::App& command, SpanOptions& options) {
 int RunSpan(const CLI::App& command, SpanOptions& options, std::ostream& out, std::ostream& err) {
   const int status = ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts, err);
   if (status != 0) return status;
-  const slab::DecimalSeparator sep = SeparatorOption(options.slab.decimal_separator);
+  const slab::calc::DecimalSeparator sep = SeparatorOption(options.slab.decimal_separator);
   const SpanResult r = LongestSpan(options.slab.texts, sep);
   // A slab that cannot be calculated at all has no span to speak of.
   if (!r.longest && r.beyond && !r.beyond->results) {
@@ -45,4 +45,4 @@ int RunSpan(const CLI::App& command, SpanOptions& options, std::ostream& out, st
   return 0;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

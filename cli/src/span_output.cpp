@@ -5,34 +5,34 @@
 
 #include "slab_design/key_figures.h"
 
-namespace slabcli {
+namespace slab::cli {
 
-using slabdesign::FormatKeyFigures;
-using slabdesign::Governing;
-using slabdesign::GoverningKind;
-using slabdesign::GoverningKey;
-using slabdesign::GoverningNameEn;
-using slabdesign::GoverningNameZh;
-using slabdesign::kFigureCount;
-using slabdesign::kFigures;
-using slabdesign::kLongestSpan;
-using slabdesign::kShortestSpan;
-using slabdesign::SectionTypeKey;
-using slabdesign::SpanResult;
-using slabdesign::SpanText;
-using slabdesign::Stage;
+using slab::design::FormatKeyFigures;
+using slab::design::Governing;
+using slab::design::GoverningKind;
+using slab::design::GoverningKey;
+using slab::design::GoverningNameEn;
+using slab::design::GoverningNameZh;
+using slab::design::kFigureCount;
+using slab::design::kFigures;
+using slab::design::kLongestSpan;
+using slab::design::kShortestSpan;
+using slab::design::SectionTypeKey;
+using slab::design::SpanResult;
+using slab::design::SpanText;
+using slab::design::Stage;
 namespace {
 
 using nlohmann::ordered_json;
 
 ordered_json TextOrNull(const std::optional<std::string>& text) { return text ? ordered_json(*text) : nullptr; }
 
-std::optional<std::string> LongestText(const SpanResult& r, const slab::DecimalSeparator& sep) {
+std::optional<std::string> LongestText(const SpanResult& r, const slab::calc::DecimalSeparator& sep) {
   if (!r.longest) return std::nullopt;
   return SpanText(r.longest->hundredths, sep);
 }
 
-std::optional<std::string> BeyondText(const SpanResult& r, const slab::DecimalSeparator& sep) {
+std::optional<std::string> BeyondText(const SpanResult& r, const slab::calc::DecimalSeparator& sep) {
   if (!r.beyond) return std::nullopt;
   return SpanText(r.beyond->hundredths, sep);
 }
@@ -50,7 +50,7 @@ std::string FigureList(const std::array<std::string, kFigureCount>& texts, Stage
 
 }  // namespace
 
-ordered_json SpanOutcomeJson(const SpanResult& r, const slab::DecimalSeparator& sep) {
+ordered_json SpanOutcomeJson(const SpanResult& r, const slab::calc::DecimalSeparator& sep) {
   ordered_json j;
   j["span"] = r.longest ? ordered_json(r.longest->hundredths / 100.0) : nullptr;
   j["span_text"] = TextOrNull(LongestText(r, sep));
@@ -62,12 +62,12 @@ ordered_json SpanOutcomeJson(const SpanResult& r, const slab::DecimalSeparator& 
   return j;
 }
 
-ordered_json SpanJson(const SpanResult& r, const slab::DecimalSeparator& sep) {
+ordered_json SpanJson(const SpanResult& r, const slab::calc::DecimalSeparator& sep) {
   ordered_json j = SpanOutcomeJson(r, sep);
   j["section"] = nullptr;
   j["figures"] = nullptr;
   if (r.longest) {
-    const slab::SlabResults& results = *r.longest->results;
+    const slab::calc::SlabResults& results = *r.longest->results;
     j["section"] = SectionTypeKey(results);
     const auto texts = FormatKeyFigures(results, sep);
     ordered_json figures = ordered_json::object();
@@ -77,7 +77,7 @@ ordered_json SpanJson(const SpanResult& r, const slab::DecimalSeparator& sep) {
   return j;
 }
 
-std::string SpanCell(const SpanResult& r, const slab::DecimalSeparator& sep) {
+std::string SpanCell(const SpanResult& r, const slab::calc::DecimalSeparator& sep) {
   return r.longest ? SpanText(r.longest->hundredths, sep) : "无 none";
 }
 
@@ -87,7 +87,7 @@ std::string GoverningCell(const SpanResult& r) {
   return cell;
 }
 
-void PrintSpanText(const SpanResult& r, const slab::DecimalSeparator& sep, std::ostream& out) {
+void PrintSpanText(const SpanResult& r, const slab::calc::DecimalSeparator& sep, std::ostream& out) {
   const std::string first = SpanText(kShortestSpan, sep), last = SpanText(kLongestSpan, sep);
   if (r.longest) {
     out << "最长跨度 longest span: L=" << SpanText(r.longest->hundredths, sep) << " m\n";
@@ -101,7 +101,7 @@ void PrintSpanText(const SpanResult& r, const slab::DecimalSeparator& sep, std::
   }
   out << '\n';
   if (r.longest) {
-    const slab::SlabResults& results = *r.longest->results;
+    const slab::calc::SlabResults& results = *r.longest->results;
     const auto texts = FormatKeyFigures(results, sep);
     out << "截面类型 section: " << (results.strength.FirstType() ? "第一类截面 first type" : "第二类截面 second type")
         << '\n';
@@ -112,4 +112,4 @@ void PrintSpanText(const SpanResult& r, const slab::DecimalSeparator& sep, std::
   out << "逐一验算 every span checked: " << first << " m to " << last << " m in steps of " << first << " m\n";
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -15,27 +15,27 @@
 #include "slab_calc/slab_error.h"
 #include "slab_design/span_table.h"
 
-namespace slabcli {
+namespace slab::cli {
 
-using slabdesign::BuildSpanTable;
-using slabdesign::Governing;
-using slabdesign::GoverningKey;
-using slabdesign::GoverningKind;
-using slabdesign::GoverningNameZh;
-using slabdesign::ModelSlab;
-using slabdesign::SpanResult;
-using slabdesign::SpanTableRow;
-using slabdesign::SpanText;
+using slab::design::BuildSpanTable;
+using slab::design::Governing;
+using slab::design::GoverningKey;
+using slab::design::GoverningKind;
+using slab::design::GoverningNameZh;
+using slab::design::ModelSlab;
+using slab::design::SpanResult;
+using slab::design::SpanTableRow;
+using slab::design::SpanText;
 namespace {
 
-std::string Symbol(slab::Input input) { return std::string(slab::kInputSymbols[slab::Index(input)]); }
+std::string Symbol(slab::calc::Input input) { return std::string(slab::calc::kInputSymbols[slab::calc::Index(input)]); }
 
 // Each listed model's slab: the options' texts with the model's deck texts in
 // the boxes not given on the command line, as --model fills them.
 std::vector<ModelSlab> ModelSlabs(const CLI::App& command, const std::vector<CatalogueModel>& models,
-                                  const slab::BoxTexts& texts) {
-  std::vector<slab::Input> given;
-  for (const deck::DeckField& field : deck::kDeckFields) {
+                                  const slab::calc::BoxTexts& texts) {
+  std::vector<slab::calc::Input> given;
+  for (const slab::catalogue::DeckField& field : slab::catalogue::kDeckFields) {
     if (InputGiven(command, field.box)) given.push_back(field.box);
   }
   std::vector<ModelSlab> slabs;
@@ -47,11 +47,11 @@ std::vector<ModelSlab> ModelSlabs(const CLI::App& command, const std::vector<Cat
   return slabs;
 }
 
-void PrintText(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::DecimalSeparator& sep,
+void PrintText(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::calc::DecimalSeparator& sep,
                std::ostream& out) {
   std::vector<std::vector<std::string>> cells = {
       {"型号", Symbol(vary.input), "最长跨度 (m)", "控制验算"},
-      {"model", "(" + std::string(slab::InputUnit(vary.input)) + ")", "longest span (m)", "governing check"},
+      {"model", "(" + std::string(slab::calc::InputUnit(vary.input)) + ")", "longest span (m)", "governing check"},
   };
   for (const SpanTableRow& r : rows) {
     cells.push_back({r.model, r.value, SpanCell(r.result, sep), GoverningCell(r.result)});
@@ -59,19 +59,19 @@ void PrintText(const std::vector<SpanTableRow>& rows, const VaryOption& vary, co
   PrintAlignedTable(std::move(cells), 2, out);
 }
 
-void PrintCsv(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::DecimalSeparator& sep,
+void PrintCsv(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::calc::DecimalSeparator& sep,
               std::ostream& out) {
-  out << CsvLine({"model", Symbol(vary.input), "span", "governing", "governing_zh", "governing_span", "error"});
+  out << slab::csv::CsvLine({"model", Symbol(vary.input), "span", "governing", "governing_zh", "governing_span", "error"});
   for (const SpanTableRow& r : rows) {
     const SpanResult& s = r.result;
-    out << CsvLine({r.model, r.value, s.longest ? SpanText(s.longest->hundredths, sep) : "",
+    out << slab::csv::CsvLine({r.model, r.value, s.longest ? SpanText(s.longest->hundredths, sep) : "",
                     std::string(GoverningKey(s)), std::string(GoverningNameZh(s)),
                     s.beyond ? SpanText(s.beyond->hundredths, sep) : "",
                     GoverningKind(s) == Governing::CalculationError ? s.beyond->error : ""});
   }
 }
 
-void PrintJson(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::DecimalSeparator& sep,
+void PrintJson(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::calc::DecimalSeparator& sep,
                std::ostream& out) {
   nlohmann::ordered_json j;
   j["vary"] = Symbol(vary.input);
@@ -105,15 +105,15 @@ void AddSpanTableOptions(CLI::App& command, SpanTableOptions& options) {
 }
 
 int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::ostream& out, std::ostream& err) {
-  const slab::DecimalSeparator sep = SeparatorOption(options.slab.decimal_separator);
+  const slab::calc::DecimalSeparator sep = SeparatorOption(options.slab.decimal_separator);
   const VaryOption vary = ParseVaryOption(options.vary, sep);
   if (InputGiven(command, vary.input)) {
     throw std::invalid_argument("--vary=" + Symbol(vary.input) + " and --" + Symbol(vary.input) +
                                 " both set that input; give one of them");
   }
-  deck::DeckCatalogue catalogue;
+  slab::catalogue::DeckCatalogue catalogue;
   if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) {
-    err << slab::ErrorBoxText(*error) << '\n';
+    err << slab::calc::ErrorBoxText(*error) << '\n';
     return 1;
   }
   const std::vector<ModelSlab> slabs = ModelSlabs(command, ListedModels(catalogue, sep), options.slab.texts);
@@ -132,4 +132,4 @@ int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::
   return 0;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

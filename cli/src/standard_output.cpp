@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iostream>
 
-namespace slabcli {
+namespace slab::cli {
 
 int FinishStandardOutput(int status, std::ostream& err) {
   std::cout.flush();
@@ -19,4 +19,4 @@ int FinishStandardOutput(int status, std::ostream& err) {
   return status != 0 ? status : 1;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -5,7 +5,7 @@
 
 #include "cli/visible_text.h"
 
-namespace slabcli {
+namespace slab::cli {
 namespace {
 
 bool IsWide(char32_t c) {
@@ -81,4 +81,4 @@ void PrintAlignedTable(std::vector<std::vector<std::string>> rows, std::size_t h
   }
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

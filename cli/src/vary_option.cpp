@@ -5,26 +5,26 @@
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
 
-namespace slabcli {
+namespace slab::cli {
 namespace {
 
-slab::Input VariedInput(std::string_view name) {
-  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
-    if (slab::kInputSymbols[i] == name) {
-      if (static_cast<slab::Input>(i) == slab::Input::L) {
+slab::calc::Input VariedInput(std::string_view name) {
+  for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
+    if (slab::calc::kInputSymbols[i] == name) {
+      if (static_cast<slab::calc::Input>(i) == slab::calc::Input::L) {
         throw std::invalid_argument("--vary: the span L is what the table finds; vary another input");
       }
-      return static_cast<slab::Input>(i);
+      return static_cast<slab::calc::Input>(i);
     }
   }
   std::string known;
-  for (const std::string_view symbol : slab::kInputSymbols) {
+  for (const std::string_view symbol : slab::calc::kInputSymbols) {
     if (symbol != "L") known += " " + std::string(symbol);
   }
   throw std::invalid_argument("--vary: no input named \"" + std::string(name) + "\"; the inputs are" + known);
 }
 
-std::vector<std::string> SplitValues(std::string_view list, const slab::DecimalSeparator& sep) {
+std::vector<std::string> SplitValues(std::string_view list, const slab::calc::DecimalSeparator& sep) {
   const bool comma_separates = sep.text() != ",";
   std::vector<std::string> values(1);
   for (const char c : list) {
@@ -39,7 +39,7 @@ std::vector<std::string> SplitValues(std::string_view list, const slab::DecimalS
 
 }  // namespace
 
-VaryOption ParseVaryOption(std::string_view text, const slab::DecimalSeparator& sep) {
+VaryOption ParseVaryOption(std::string_view text, const slab::calc::DecimalSeparator& sep) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
     throw std::invalid_argument("--vary: expected NAME:VALUE,VALUE,... such as LIVE:2,3.5,5");
@@ -49,12 +49,12 @@ VaryOption ParseVaryOption(std::string_view text, const slab::DecimalSeparator& 
   vary.values = SplitValues(text.substr(colon + 1), sep);
   for (const std::string& value : vary.values) {
     try {
-      slab::TextToDouble(value, sep);
-    } catch (const slab::SlabError& e) {
-      throw std::invalid_argument("--vary: " + slab::ErrorBoxText(e.message()));
+      slab::calc::TextToDouble(value, sep);
+    } catch (const slab::calc::SlabError& e) {
+      throw std::invalid_argument("--vary: " + slab::calc::ErrorBoxText(e.message()));
     }
   }
   return vary;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

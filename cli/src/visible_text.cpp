@@ -1,6 +1,6 @@
 #include "cli/visible_text.h"
 
-namespace slabcli {
+namespace slab::cli {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
@@ -36,4 +36,4 @@ std::string VisibleText(std::string_view text) {
   return shown;
 }
 
-}  // namespace slabcli
+}  // namespace slab::cli

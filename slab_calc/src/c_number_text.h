@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace slab {
+namespace slab::calc {
 
 // The correctly rounded extended value of a text in the C library's grammar
 // ("-1.25e300": "." as separator, no blanks), read with the fixed "C"
@@ -9,4 +9,4 @@ namespace slab {
 // extended range comes back as an infinity.
 long double CNumberTextToExtended(const std::string& text);
 
-}  // namespace slab
+}  // namespace slab::calc

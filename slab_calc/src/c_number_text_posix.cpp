@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 // The fixed "C" numeric rules, so that a user locale set by the window's
@@ -20,4 +20,4 @@ long double CNumberTextToExtended(const std::string& text) {
   return strtold_l(text.c_str(), nullptr, CLocale());
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace slab {
+namespace slab::calc {
 
 // MinGW-w64's strtold (its own correctly rounding conversion, not the
 // system's, whose long double is a double) has no variant taking a locale:
@@ -29,4 +29,4 @@ long double CNumberTextToExtended(const std::string& text) {
   return std::strtold(local.c_str(), nullptr);
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -5,7 +5,7 @@
 #include "extended.h"
 #include "slab_calc/text_to_number.h"
 
-namespace slab {
+namespace slab::calc {
 
 namespace {
 
@@ -75,4 +75,4 @@ SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSe
   return CheckAndWriteSlab(PrepareSlab(texts, sep), report, sep);
 }
 
-}  // namespace slab
+}  // namespace slab::calc

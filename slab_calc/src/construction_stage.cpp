@@ -3,7 +3,7 @@
 #include "extended.h"
 #include "report_writer.h"
 
-namespace slab {
+namespace slab::calc {
 
 ConstructionCheck CheckConstructionStage(const SlabInput& in, const SlabSection& s) {
   ConstructionCheck c;
@@ -58,4 +58,4 @@ void WriteConstructionStage(const SlabInput& in, const SlabSection& s, const Con
   w.Line("");
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 // Length of the UTF-8 sequence that starts with `lead`, 0 when it cannot start one.
@@ -35,4 +35,4 @@ DecimalSeparator::DecimalSeparator(std::string_view utf8) : text_(utf8) {
   }
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -18,7 +18,7 @@ static_assert(LDBL_MANT_DIG == 64,
               "long double must be the 80-bit extended type with a 64-bit significand: "
               "build with GCC or Clang on x86 or x86-64 (or MinGW on Windows)");
 
-namespace slab {
+namespace slab::calc {
 
 using Ext = long double;
 
@@ -46,4 +46,4 @@ inline double Store(Ext x) {
   return d;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -7,7 +7,7 @@
 
 #include "slab_calc/number_digits.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 constexpr int kMaxDigits = 18;
@@ -180,4 +180,4 @@ std::string FormatReportLine(std::string_view tmpl, std::span<const long double>
   return out;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

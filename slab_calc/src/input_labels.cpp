@@ -2,7 +2,7 @@
 
 #include "slab_calc/input_units.h"
 
-namespace slab {
+namespace slab::calc {
 
 const std::array<InputName, kInputCount> kInputNames = {{
     {"压型钢板宽度", "B1"},
@@ -31,4 +31,4 @@ std::string LabelText(Input input) {
   return text;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 // Exact 128-bit integer arithmetic; GCC and Clang on x86-64 both provide it.
@@ -138,4 +138,4 @@ DecimalDigits SignificantDigits18(long double v) {
   return {digits, exponent};
 }
 
-}  // namespace slab
+}  // namespace slab::calc

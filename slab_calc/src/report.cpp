@@ -1,6 +1,6 @@
 #include "slab_calc/report.h"
 
-namespace slab {
+namespace slab::calc {
 
 std::string StringListReport::Text() const {
   std::string text;
@@ -11,4 +11,4 @@ std::string StringListReport::Text() const {
   return text;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -7,7 +7,7 @@
 #include "slab_calc/format_report_line.h"
 #include "slab_calc/report.h"
 
-namespace slab {
+namespace slab::calc {
 
 // Appends the lines of one block: fixed texts as they are, templates filled
 // by the report formatter into one reused buffer.
@@ -28,4 +28,4 @@ class ReportWriter {
   std::string buffer_;
 };
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -4,7 +4,7 @@
 
 #include "extended.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 constexpr long double a1 = 1.0L;
@@ -42,4 +42,4 @@ SecondTypeResistance FormSecondTypeResistance(const SlabInput& in, const SlabSec
   return r;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

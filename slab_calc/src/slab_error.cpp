@@ -1,6 +1,6 @@
 #include "slab_calc/slab_error.h"
 
-namespace slab {
+namespace slab::calc {
 
 std::string NotANumberMessage(std::string_view text) {
   std::string m = "'";
@@ -17,4 +17,4 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -3,7 +3,7 @@
 #include "extended.h"
 #include "report_writer.h"
 
-namespace slab {
+namespace slab::calc {
 
 void FormSectionProperties(const SlabInput& in, SlabSection& s) {
   const Ext B1 = in.B1, B2 = in.B2, B3 = in.B3, hs = in.hs, hc = in.hc, TK = in.TK;
@@ -39,4 +39,4 @@ void WriteHeader(const SlabInput& in, const SlabSection& s, Report& report, cons
   w.Format("计算宽度的惯性矩 ISX =%0.3e (mm4)", {s.ISX});
 }
 
-}  // namespace slab
+}  // namespace slab::calc

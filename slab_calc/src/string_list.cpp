@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace slab {
+namespace slab::calc {
 
 std::string_view StringList::operator[](std::size_t i) const {
   const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
@@ -25,4 +25,4 @@ bool operator==(const StringList& list, const std::vector<std::string>& strings)
   return list.size() == strings.size() && std::equal(list.begin(), list.end(), strings.begin());
 }
 
-}  // namespace slab
+}  // namespace slab::calc

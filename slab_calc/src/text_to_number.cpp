@@ -8,7 +8,7 @@
 #include "extended.h"
 #include "slab_calc/slab_error.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -116,4 +116,4 @@ double TextToDouble(std::string_view text, const DecimalSeparator& separator) {
   return Store(TextToExtended(text, separator));
 }
 
-}  // namespace slab
+}  // namespace slab::calc

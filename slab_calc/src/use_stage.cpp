@@ -3,7 +3,7 @@
 #include "extended.h"
 #include "report_writer.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 constexpr long double a1 = 1.0L;
@@ -168,4 +168,4 @@ UseStage CheckUseStage(const SlabInput& in, const SlabSection& s, Report& report
   return u;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace slabcli {
+namespace slab::csv {
 namespace {
 
 // The parser's callbacks collect here. The text is fed one physical line at
@@ -96,4 +96,4 @@ std::vector<CsvRecord> ReadCsvTable(std::string_view text) {
   return c.records;
 }
 
-}  // namespace slabcli
+}  // namespace slab::csv

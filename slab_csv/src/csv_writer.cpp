@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace slabcli {
+namespace slab::csv {
 namespace {
 
 // Control bytes (a NUL or a tab from a batch cell, an ESC from a catalogue
@@ -52,4 +52,4 @@ std::string CsvLineOfCells(const std::vector<std::optional<std::string>>& cells)
   return line;
 }
 
-}  // namespace slabcli
+}  // namespace slab::csv

@@ -6,11 +6,11 @@
 #include "slab_calc/ascii_lower.h"
 #include "slab_csv/csv_writer.h"
 
-namespace slabdesign {
+namespace slab::design {
 namespace {
 
-using slabcli::CsvError;
-using slabcli::CsvRecord;
+using slab::csv::CsvError;
+using slab::csv::CsvRecord;
 
 // What a header cell names: an input, or one of the two other columns.
 struct Column {
@@ -23,39 +23,39 @@ constexpr std::string_view kModel = "model";
 
 std::string KnownColumns() {
   std::string known = std::string(kId) + ", " + std::string(kModel);
-  for (const std::string_view symbol : slab::kInputSymbols) known += ", " + std::string(symbol);
+  for (const std::string_view symbol : slab::calc::kInputSymbols) known += ", " + std::string(symbol);
   return known;
 }
 
 // Letter case is ignored: no two input symbols differ only in it.
 std::optional<Column> ColumnNamed(std::string_view name) {
-  const std::string lower = slab::AsciiLower(name);
+  const std::string lower = slab::calc::AsciiLower(name);
   if (lower == kId) return Column{Column::Kind::Id};
   if (lower == kModel) return Column{Column::Kind::Model};
-  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
-    if (slab::AsciiLower(slab::kInputSymbols[i]) == lower) return Column{Column::Kind::Input, i};
+  for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
+    if (slab::calc::AsciiLower(slab::calc::kInputSymbols[i]) == lower) return Column{Column::Kind::Input, i};
   }
   return std::nullopt;
 }
 
-std::vector<Column> ReadHeader(const CsvRecord& header) {
+std::vector<Column> ReadHeader(const slab::csv::CsvRecord& header) {
   std::vector<Column> columns;
   std::vector<std::string> seen;
   for (const std::string& name : header.fields) {
     const std::optional<Column> column = ColumnNamed(name);
     if (!column) {
-      throw CsvError(header.line, "no column can be named \"" + name + "\"; the columns are " + KnownColumns());
+      throw slab::csv::CsvError(header.line, "no column can be named \"" + name + "\"; the columns are " + KnownColumns());
     }
-    if (std::find(seen.begin(), seen.end(), slab::AsciiLower(name)) != seen.end()) {
-      throw CsvError(header.line, "the column \"" + name + "\" is named twice");
+    if (std::find(seen.begin(), seen.end(), slab::calc::AsciiLower(name)) != seen.end()) {
+      throw slab::csv::CsvError(header.line, "the column \"" + name + "\" is named twice");
     }
-    seen.push_back(slab::AsciiLower(name));
+    seen.push_back(slab::calc::AsciiLower(name));
     columns.push_back(*column);
   }
   return columns;
 }
 
-BatchRow ReadRow(const std::vector<Column>& columns, const CsvRecord& record) {
+BatchRow ReadRow(const std::vector<Column>& columns, const slab::csv::CsvRecord& record) {
   BatchRow row;
   row.line = record.line;
   for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -80,26 +80,26 @@ BatchRow ReadRow(const std::vector<Column>& columns, const CsvRecord& record) {
 }  // namespace
 
 std::vector<BatchRow> ReadInputRows(std::string_view csv_text) {
-  return ReadInputRows(slabcli::ReadCsvTable(csv_text));
+  return ReadInputRows(slab::csv::ReadCsvTable(csv_text));
 }
 
-std::vector<BatchRow> ReadInputRows(const std::vector<CsvRecord>& records) {
-  if (records.empty()) throw CsvError(1, "the file is empty; it needs a header row naming its columns");
+std::vector<BatchRow> ReadInputRows(const std::vector<slab::csv::CsvRecord>& records) {
+  if (records.empty()) throw slab::csv::CsvError(1, "the file is empty; it needs a header row naming its columns");
   const std::vector<Column> columns = ReadHeader(records.front());
   std::vector<BatchRow> rows;
   for (std::size_t r = 1; r < records.size(); ++r) rows.push_back(ReadRow(columns, records[r]));
   return rows;
 }
 
-std::string InputRowCsv(std::string_view id, std::string_view model, const slab::BoxTexts& texts) {
+std::string InputRowCsv(std::string_view id, std::string_view model, const slab::calc::BoxTexts& texts) {
   std::vector<std::string> header = {std::string(kId), std::string(kModel)};
   std::vector<std::optional<std::string>> row = {std::string(id), std::nullopt};
   if (!model.empty()) row[1] = std::string(model);
-  for (std::size_t i = 0; i < slab::kInputCount; ++i) {
-    header.emplace_back(slab::kInputSymbols[i]);
+  for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
+    header.emplace_back(slab::calc::kInputSymbols[i]);
     row.emplace_back(texts[i]);
   }
-  return slabcli::CsvLine(header) + slabcli::CsvLineOfCells(row);
+  return slab::csv::CsvLine(header) + slab::csv::CsvLineOfCells(row);
 }
 
-}  // namespace slabdesign
+}  // namespace slab::design

@@ -2,15 +2,15 @@
 
 #include "slab_calc/format_report_line.h"
 
-namespace slabdesign {
+namespace slab::design {
 
-std::optional<double> GoverningResistance(const slab::UseStageStrength& u) {
+std::optional<double> GoverningResistance(const slab::calc::UseStageStrength& u) {
   if (u.FirstType()) return u.Mu;
   if (u.second_type) return u.second_type->Mu;
   return std::nullopt;
 }
 
-double FigureValue(Figure f, const slab::SlabResults& r) {
+double FigureValue(Figure f, const slab::calc::SlabResults& r) {
   switch (f) {
     case Figure::ConstructionM:
       return r.construction.M;
@@ -38,14 +38,14 @@ double FigureValue(Figure f, const slab::SlabResults& r) {
   return 0;
 }
 
-std::array<std::string, kFigureCount> FormatKeyFigures(const slab::SlabResults& r, const slab::DecimalSeparator& sep) {
+std::array<std::string, kFigureCount> FormatKeyFigures(const slab::calc::SlabResults& r, const slab::calc::DecimalSeparator& sep) {
   std::array<std::string, kFigureCount> texts;
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    texts[i] = slab::FormatReportLine(kFigures[i].directive, {FigureValue(kFigures[i].figure, r)}, sep);
+    texts[i] = slab::calc::FormatReportLine(kFigures[i].directive, {FigureValue(kFigures[i].figure, r)}, sep);
   }
   return texts;
 }
 
-std::string_view SectionTypeKey(const slab::SlabResults& r) { return r.strength.FirstType() ? "first" : "second"; }
+std::string_view SectionTypeKey(const slab::calc::SlabResults& r) { return r.strength.FirstType() ? "first" : "second"; }
 
-}  // namespace slabdesign
+}  // namespace slab::design

@@ -4,28 +4,28 @@
 
 #include "null_report.h"
 
-namespace slabdesign {
+namespace slab::design {
 
-SlabOutcome Judged(slab::SlabResults results) {
+SlabOutcome Judged(slab::calc::SlabResults results) {
   SlabOutcome outcome;
   outcome.verdicts = JudgeSlab(results);
   outcome.results = std::move(results);
   return outcome;
 }
 
-SlabOutcome Stopped(const slab::SlabError& e) {
+SlabOutcome Stopped(const slab::calc::SlabError& e) {
   SlabOutcome outcome;
-  outcome.error = slab::ErrorBoxText(e.message());
+  outcome.error = slab::calc::ErrorBoxText(e.message());
   return outcome;
 }
 
-SlabOutcome EvaluateSlab(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep) {
+SlabOutcome EvaluateSlab(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep) {
   NullReport report;
   try {
-    return Judged(slab::CalculateSlab(texts, report, sep));
-  } catch (const slab::SlabError& e) {
+    return Judged(slab::calc::CalculateSlab(texts, report, sep));
+  } catch (const slab::calc::SlabError& e) {
     return Stopped(e);
   }
 }
 
-}  // namespace slabdesign
+}  // namespace slab::design

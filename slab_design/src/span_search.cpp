@@ -6,7 +6,7 @@
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
 
-namespace slabdesign {
+namespace slab::design {
 namespace {
 
 SpanStep StepAt(int hundredths, SlabOutcome outcome) {
@@ -20,7 +20,7 @@ bool SameOutcome(const SpanStep& a, const SpanStep& b) {
   return a.results.has_value() == b.results.has_value() && a.verdicts == b.verdicts && a.error == b.error;
 }
 
-SpanStep Verified(const SpanSteps& steps, int hundredths, const slab::DecimalSeparator& sep) {
+SpanStep Verified(const SpanSteps& steps, int hundredths, const slab::calc::DecimalSeparator& sep) {
   SpanStep full = steps.Full(hundredths);
   if (!SameOutcome(full, steps.Quick(hundredths))) {
     throw std::logic_error("the span search disagrees with the full calculation at L=" + SpanText(hundredths, sep));
@@ -30,7 +30,7 @@ SpanStep Verified(const SpanSteps& steps, int hundredths, const slab::DecimalSep
 
 }  // namespace
 
-std::string SpanText(int hundredths, const slab::DecimalSeparator& sep) {
+std::string SpanText(int hundredths, const slab::calc::DecimalSeparator& sep) {
   const int cents = hundredths % 100;
   std::string text = std::to_string(hundredths / 100);
   text += sep.text();
@@ -39,27 +39,27 @@ std::string SpanText(int hundredths, const slab::DecimalSeparator& sep) {
   return text;
 }
 
-SpanEvaluator::SpanEvaluator(slab::BoxTexts texts, slab::DecimalSeparator sep)
+SpanEvaluator::SpanEvaluator(slab::calc::BoxTexts texts, slab::calc::DecimalSeparator sep)
     : texts_(std::move(texts)), sep_(std::move(sep)) {
   SpanStep shortest = Full(kShortestSpan);
   if (shortest.results) {
-    const slab::SlabResults& r = *shortest.results;
-    shortest_ = slab::PreparedSlab{r.input, r.section, r.construction};
+    const slab::calc::SlabResults& r = *shortest.results;
+    shortest_ = slab::calc::PreparedSlab{r.input, r.section, r.construction};
   }
 }
 
 SpanStep SpanEvaluator::Full(int hundredths) const {
-  slab::BoxTexts texts = texts_;
-  texts[slab::Index(slab::Input::L)] = SpanText(hundredths, sep_);
+  slab::calc::BoxTexts texts = texts_;
+  texts[slab::calc::Index(slab::calc::Input::L)] = SpanText(hundredths, sep_);
   return StepAt(hundredths, EvaluateSlab(texts, sep_));
 }
 
 SpanStep SpanEvaluator::Quick(int hundredths) const {
   if (!shortest_) return Full(hundredths);
   try {
-    const double L = slab::TextToDouble(SpanText(hundredths, sep_), sep_);
-    return StepAt(hundredths, Judged(slab::CheckSlab(slab::AtSpan(*shortest_, L))));
-  } catch (const slab::SlabError& e) {
+    const double L = slab::calc::TextToDouble(SpanText(hundredths, sep_), sep_);
+    return StepAt(hundredths, Judged(slab::calc::CheckSlab(slab::calc::AtSpan(*shortest_, L))));
+  } catch (const slab::calc::SlabError& e) {
     return StepAt(hundredths, Stopped(e));
   }
 }
@@ -71,11 +71,11 @@ int LongestPassingStep(int last, const std::function<bool(int)>& passes) {
   return 0;
 }
 
-SpanResult LongestSpan(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep) {
+SpanResult LongestSpan(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep) {
   return LongestSpan(SpanEvaluator(texts, sep), sep);
 }
 
-SpanResult LongestSpan(const SpanSteps& steps, const slab::DecimalSeparator& sep) {
+SpanResult LongestSpan(const SpanSteps& steps, const slab::calc::DecimalSeparator& sep) {
   const int longest = LongestPassingStep(kLongestSpan, [&steps](int step) { return steps.Quick(step).Passes(); });
   SpanResult r;
   if (longest > 0) r.longest = Verified(steps, longest, sep);
@@ -124,4 +124,4 @@ std::string_view GoverningNameEn(const SpanResult& r) {
   return CheckNameEn(*r.beyond->verdicts.FirstFailure());
 }
 
-}  // namespace slabdesign
+}  // namespace slab::design

@@ -1,19 +1,19 @@
 #include "slab_design/span_table.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, const VariedInput& vary,
-                                         const slab::DecimalSeparator& sep) {
+                                         const slab::calc::DecimalSeparator& sep) {
   std::vector<SpanTableRow> rows;
   rows.reserve(models.size() * vary.values.size());
   for (const ModelSlab& m : models) {
     for (const std::string& value : vary.values) {
-      slab::BoxTexts texts = m.texts;
-      texts[slab::Index(vary.input)] = value;
+      slab::calc::BoxTexts texts = m.texts;
+      texts[slab::calc::Index(vary.input)] = value;
       rows.push_back({m.model, value, LongestSpan(texts, sep)});
     }
   }
   return rows;
 }
 
-}  // namespace slabdesign
+}  // namespace slab::design

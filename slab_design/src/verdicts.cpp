@@ -1,6 +1,6 @@
 #include "slab_design/verdicts.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 std::optional<Check> Verdicts::FirstFailure() const {
   for (const Check c : kChecks) {
@@ -9,7 +9,7 @@ std::optional<Check> Verdicts::FirstFailure() const {
   return std::nullopt;
 }
 
-Verdict Judge(Check c, const slab::SlabResults& r) {
+Verdict Judge(Check c, const slab::calc::SlabResults& r) {
   const std::optional<double> limit = LimitValue(c, r);
   if (!limit) return Verdict::None;
   const double acting = FigureValue(Info(c).acting, r);
@@ -18,7 +18,7 @@ Verdict Judge(Check c, const slab::SlabResults& r) {
   return Verdict::None;
 }
 
-Verdicts JudgeSlab(const slab::SlabResults& r) {
+Verdicts JudgeSlab(const slab::calc::SlabResults& r) {
   Verdicts v;
   for (const Check c : kChecks) v.of[static_cast<std::size_t>(c)] = Judge(c, r);
   return v;
@@ -36,4 +36,4 @@ std::string_view VerdictText(Verdict v) {
   return "";
 }
 
-}  // namespace slabdesign
+}  // namespace slab::design

@@ -2,22 +2,22 @@
 
 #include <utility>
 
-#include "calc_sheet/html_sheet.h"
-#include "calc_sheet/program_identity.h"
-#include "calc_sheet/saved_inputs.h"
-#include "deck_catalogue/deck_model.h"
-#include "deck_catalogue/display_name.h"
+#include "slab_sheet/html_sheet.h"
+#include "slab_sheet/program_identity.h"
+#include "slab_sheet/saved_inputs.h"
+#include "slab_catalogue/deck_model.h"
+#include "slab_catalogue/display_name.h"
 #include "slab_calc/ascii_lower.h"
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "slab_form/handler_failure.h"
 #include "slab_os/file_replace.h"
 
-namespace slabform {
+namespace slab::form {
 namespace {
 
 bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && slab::AsciiLower(s.substr(s.size() - tail.size())) == tail;
+  return s.size() >= tail.size() && slab::calc::AsciiLower(s.substr(s.size() - tail.size())) == tail;
 }
 
 std::string_view Extension(SheetType type) { return type == SheetType::Pdf ? ".pdf" : ".html"; }
@@ -40,7 +40,7 @@ SheetTarget ResolveSheetTarget(const SheetTarget& chosen) {
   return {chosen.path + std::string(Extension(chosen.type)), chosen.type};
 }
 
-DocumentCommands::DocumentCommands(FormView& view, const deck::DeckCatalogue& catalogue, const SlabForm& form,
+DocumentCommands::DocumentCommands(FormView& view, const slab::catalogue::DeckCatalogue& catalogue, const SlabForm& form,
                                    PdfWriter pdf, std::function<std::string()> today)
     : view_(view), catalogue_(catalogue), form_(form), pdf_(std::move(pdf)), today_(std::move(today)) {}
 
@@ -49,51 +49,51 @@ std::string DocumentCommands::AppliedModel() const {
   // The list shows the catalogue's records from record 1 on.
   const auto record = static_cast<std::size_t>(entry) + 1;
   if (entry < 0 || record >= catalogue_.RecordCount()) return "";
-  return deck::DisplayName(catalogue_.ModelName(record));
+  return slab::catalogue::DisplayName(catalogue_.ModelName(record));
 }
 
-sheet::Sheet DocumentCommands::CurrentSheet() const {
-  sheet::SheetRequest request;
+slab::sheet::Sheet DocumentCommands::CurrentSheet() const {
+  slab::sheet::SheetRequest request;
   request.texts = ReadBoxTexts(view_);
   request.separator = form_.separator();
   request.model = AppliedModel();
   request.date = today_();
-  request.program = sheet::ProgramName();
-  request.version = sheet::ProgramVersion();
-  return sheet::MakeSheet(request);
+  request.program = slab::sheet::ProgramName();
+  request.version = slab::sheet::ProgramVersion();
+  return slab::sheet::MakeSheet(request);
 }
 
-std::string DocumentCommands::Bytes(const sheet::Sheet& s, SheetType type) const {
-  return type == SheetType::Pdf && pdf_ ? pdf_(s) : sheet::WriteHtml(s);
+std::string DocumentCommands::Bytes(const slab::sheet::Sheet& s, SheetType type) const {
+  return type == SheetType::Pdf && pdf_ ? pdf_(s) : slab::sheet::WriteHtml(s);
 }
 
 void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
   Run([&] {
     // Calculated first: a slab that cannot be calculated asks for no file.
-    const sheet::Sheet s = CurrentSheet();
+    const slab::sheet::Sheet s = CurrentSheet();
     const auto chosen =
         dialogs.ChooseSheetFile(SuggestedFileName(s.model, s.date, Extension(PreferredType())), static_cast<bool>(pdf_));
     if (!chosen) return;
     const SheetTarget target = ResolveSheetTarget(*chosen);
-    if (auto failure = slab::os::WriteWholeFile(target.path, Bytes(s, target.type))) throw slab::SlabError(*failure);
+    if (auto failure = slab::os::WriteWholeFile(target.path, Bytes(s, target.type))) throw slab::calc::SlabError(*failure);
   });
 }
 
 void DocumentCommands::PrintSheet(DocumentDialogs& dialogs) {
   Run([&] {
-    const sheet::Sheet s = CurrentSheet();
+    const slab::sheet::Sheet s = CurrentSheet();
     const SheetType type = PreferredType();
-    dialogs.Print(Bytes(s, type), type, sheet::kSheetTitle);
+    dialogs.Print(Bytes(s, type), type, slab::sheet::kSheetTitle);
   });
 }
 
 void DocumentCommands::SaveInputs(DocumentDialogs& dialogs) {
   Run([&] {
-    sheet::SavedInputs saved;
+    slab::sheet::SavedInputs saved;
     saved.texts = ReadBoxTexts(view_);
     saved.model = AppliedModel();
     const auto path = dialogs.ChooseInputsFileToSave(SuggestedFileName(saved.model, today_(), ".csv"));
-    if (path) sheet::SaveInputs(*path, saved);
+    if (path) slab::sheet::SaveInputs(*path, saved);
   });
 }
 
@@ -102,22 +102,22 @@ void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
     const auto path = dialogs.ChooseInputsFileToOpen();
     if (!path) return;
     // Read and checked whole before anything in the window changes.
-    const slabdesign::BatchRow row = sheet::OpenInputs(*path);
-    const int entry = row.model.empty() ? -1 : deck::FindListedModel(catalogue_, row.model);
+    const slab::design::BatchRow row = slab::sheet::OpenInputs(*path);
+    const int entry = row.model.empty() ? -1 : slab::catalogue::FindListedModel(catalogue_, row.model);
     // As `slabcalc batch` fills the boxes: the design-time texts, the model's
     // deck texts, then what the row gives.
-    slab::BoxTexts texts = slab::kDesignTimeTexts;
-    if (const auto deck_texts = entry >= 0 ? deck::ModelBoxTexts(catalogue_, entry, form_.separator()) : std::nullopt) {
-      deck::ApplyDeckTexts(*deck_texts, texts, [](slab::Input) { return false; });
+    slab::calc::BoxTexts texts = slab::calc::kDesignTimeTexts;
+    if (const auto deck_texts = entry >= 0 ? slab::catalogue::ModelBoxTexts(catalogue_, entry, form_.separator()) : std::nullopt) {
+      slab::catalogue::ApplyDeckTexts(*deck_texts, texts, [](slab::calc::Input) { return false; });
     }
-    texts = slabdesign::RowTexts(row, std::move(texts));
-    for (std::size_t i = 0; i < slab::kInputCount; ++i) view_.SetBoxText(static_cast<slab::Input>(i), texts[i]);
+    texts = slab::design::RowTexts(row, std::move(texts));
+    for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) view_.SetBoxText(static_cast<slab::calc::Input>(i), texts[i]);
     if (entry >= 0) view_.SelectModel(entry);
   });
 }
 
 void DocumentCommands::Run(const std::function<void()>& command) {
-  if (const auto message = HandlerFailure(command)) view_.ShowErrorBox(kApplicationTitle, slab::ErrorBoxText(*message));
+  if (const auto message = HandlerFailure(command)) view_.ShowErrorBox(kApplicationTitle, slab::calc::ErrorBoxText(*message));
 }
 
-}  // namespace slabform
+}  // namespace slab::form

@@ -5,12 +5,12 @@
 
 #include "slab_calc/slab_error.h"
 
-namespace slabform {
+namespace slab::form {
 
 std::optional<std::string> HandlerFailure(const std::function<void()>& handler) {
   try {
     handler();
-  } catch (const slab::SlabError& e) {
+  } catch (const slab::calc::SlabError& e) {
     return e.message();
   } catch (const std::bad_alloc&) {
     return "Out of memory";
@@ -20,4 +20,4 @@ std::optional<std::string> HandlerFailure(const std::function<void()>& handler) 
   return std::nullopt;
 }
 
-}  // namespace slabform
+}  // namespace slab::form

@@ -1,6 +1,6 @@
 #include "screen_buffer.h"
 
-namespace slabform {
+namespace slab::form {
 
 void ScreenBuffer::ClearReport() {
   pending_lines_.clear();
@@ -25,4 +25,4 @@ void ScreenBuffer::Flush() {
   has_pending_lines_ = false;
 }
 
-}  // namespace slabform
+}  // namespace slab::form

@@ -5,17 +5,17 @@
 #include "slab_calc/report.h"
 #include "slab_form/form_view.h"
 
-namespace slabform {
+namespace slab::form {
 
 // The report area as the calculation and the catalogue write to it. A
 // catalogue load that stops shows thousands of names, and a complete one
 // clears the area: the lines are gathered here and reach the screen in one
 // call (Flush, after every handler).
-class ScreenBuffer final : private slab::Report {
+class ScreenBuffer final : private slab::calc::Report {
  public:
   explicit ScreenBuffer(FormView& view) : view_(view) {}
 
-  slab::Report& ReportArea() { return *this; }
+  slab::calc::Report& ReportArea() { return *this; }
 
   // Hands what was gathered to the view.
   void Flush();
@@ -30,4 +30,4 @@ class ScreenBuffer final : private slab::Report {
   bool clear_pending_ = false;
 };
 
-}  // namespace slabform
+}  // namespace slab::form

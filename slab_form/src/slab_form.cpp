@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "deck_catalogue/deck_model.h"
-#include "deck_catalogue/display_name.h"
+#include "slab_catalogue/deck_model.h"
+#include "slab_catalogue/display_name.h"
 #include "screen_buffer.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "slab_form/handler_failure.h"
 
-namespace slabform {
+namespace slab::form {
 
-SlabForm::SlabForm(FormView& view, deck::DeckCatalogue& catalogue, slab::DecimalSeparator separator,
+SlabForm::SlabForm(FormView& view, slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator,
                    std::string catalogue_file)
     : view_(view),
       catalogue_(catalogue),
@@ -34,7 +34,7 @@ void SlabForm::AboutToShow() { LoadCatalogue(); }
 
 void SlabForm::Calculate() {
   Run([this] {
-    slab::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_);
+    slab::calc::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_);
   });
 }
 
@@ -52,8 +52,8 @@ void SlabForm::ApplyPickedModel() {
 // A load that stops leaves its names after the report's text and touches
 // neither the list nor the boxes. A complete one clears the report, lists
 // records 1 onwards, selects the first entry and applies the selection.
-std::optional<std::string> SlabForm::ShowLoad(const deck::CatalogueLoad& load) {
-  slab::Report& report = screen_->ReportArea();
+std::optional<std::string> SlabForm::ShowLoad(const slab::catalogue::CatalogueLoad& load) {
+  slab::calc::Report& report = screen_->ReportArea();
   if (!load.complete()) {
     for (const std::string& name : load.names_read) report.AddReportLine(name);
     return load.error;
@@ -63,7 +63,7 @@ std::optional<std::string> SlabForm::ShowLoad(const deck::CatalogueLoad& load) {
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(catalogue_.ListedCount()));
   for (int e = 0; e < catalogue_.ListedCount(); ++e) {
-    names.push_back(deck::DisplayName(catalogue_.ModelName(static_cast<std::size_t>(e) + 1)));
+    names.push_back(slab::catalogue::DisplayName(catalogue_.ModelName(static_cast<std::size_t>(e) + 1)));
   }
   if (!names.empty()) view_.AddModels(names);
   view_.SelectModel(0);
@@ -74,16 +74,16 @@ std::optional<std::string> SlabForm::ShowLoad(const deck::CatalogueLoad& load) {
 // A list left from before a failed load that shrank the records may offer an
 // entry past them: picking it changes nothing.
 void SlabForm::ApplySelectedModel() {
-  const std::optional<deck::DeckTexts> texts = deck::ModelBoxTexts(catalogue_, view_.SelectedModel(), separator_);
+  const std::optional<slab::catalogue::DeckTexts> texts = slab::catalogue::ModelBoxTexts(catalogue_, view_.SelectedModel(), separator_);
   if (!texts) return;
-  for (std::size_t f = 0; f < deck::kDeckFields.size(); ++f) view_.SetBoxText(deck::kDeckFields[f].box, (*texts)[f]);
+  for (std::size_t f = 0; f < slab::catalogue::kDeckFields.size(); ++f) view_.SetBoxText(slab::catalogue::kDeckFields[f].box, (*texts)[f]);
 }
 
 void SlabForm::OpenMakerPage() {
   Run([this] { view_.OpenMakerPage(); });
 }
 
-void SlabForm::RegionalSettingsChanged(slab::DecimalSeparator separator) { separator_ = std::move(separator); }
+void SlabForm::RegionalSettingsChanged(slab::calc::DecimalSeparator separator) { separator_ = std::move(separator); }
 
 void SlabForm::Run(const std::function<void()>& handler) { Finish(HandlerFailure(handler)); }
 
@@ -94,7 +94,7 @@ void SlabForm::Finish(std::optional<std::string> message) {
   } catch (const std::bad_alloc&) {
     if (!message) message = "Out of memory";
   }
-  if (message) view_.ShowErrorBox(kApplicationTitle, slab::ErrorBoxText(*message));
+  if (message) view_.ShowErrorBox(kApplicationTitle, slab::calc::ErrorBoxText(*message));
 }
 
-}  // namespace slabform
+}  // namespace slab::form

@@ -7,11 +7,11 @@
 
 namespace slab::os {
 
-DecimalSeparator RegionalSeparator() {
+slab::calc::DecimalSeparator RegionalSeparator() {
   const std::string symbol = RegionalDecimalSymbol();
   if (symbol.empty()) return {};
   try {
-    return DecimalSeparator(symbol);
+    return slab::calc::DecimalSeparator(symbol);
   } catch (const std::invalid_argument&) {
     // A locale with an unusable symbol reads and writes as "C" does.
     return {};

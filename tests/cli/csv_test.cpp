@@ -9,20 +9,20 @@
 #include "slab_csv/csv_writer.h"
 #include "slab_design/input_rows.h"
 
-namespace cli_test {
+namespace slab::cli {
 namespace {
 
 using namespace std::string_literals;
 
-using slabcli::CsvError;
-using slabcli::CsvLine;
-using slabcli::ReadCsvTable;
+using slab::csv::CsvError;
+using slab::csv::CsvLine;
+using slab::csv::ReadCsvTable;
 
 TEST(CsvWriterTest, QuotesOnlyWhatNeedsQuoting) {
-  EXPECT_EQ(CsvLine({"A1", "3.45", "", "压型钢板"}), "A1,3.45,,压型钢板\n");
-  EXPECT_EQ(CsvLine({"3,45"}), "\"3,45\"\n");
-  EXPECT_EQ(CsvLine({"say \"hi\""}), "\"say \"\"hi\"\"\"\n");
-  EXPECT_EQ(CsvLine({"two\nlines", " padded", "tab\t"}), "\"two\nlines\",\" padded\",\"tab\t\"\n");
+  EXPECT_EQ(slab::csv::CsvLine({"A1", "3.45", "", "压型钢板"}), "A1,3.45,,压型钢板\n");
+  EXPECT_EQ(slab::csv::CsvLine({"3,45"}), "\"3,45\"\n");
+  EXPECT_EQ(slab::csv::CsvLine({"say \"hi\""}), "\"say \"\"hi\"\"\"\n");
+  EXPECT_EQ(slab::csv::CsvLine({"two\nlines", " padded", "tab\t"}), "\"two\nlines\",\" padded\",\"tab\t\"\n");
 }
 
 TEST(CsvTest, WhatIsWrittenReadsBackUnchanged) {
@@ -36,8 +36,8 @@ TEST(CsvTest, WhatIsWrittenReadsBackUnchanged) {
                                            "",
                                            "'abc' is not a valid floating point value.",
                                            "型号,\"甲\""};
-  const std::string text = CsvLine(fields) + CsvLine(fields);
-  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(text);
+  const std::string text = slab::csv::CsvLine(fields) + slab::csv::CsvLine(fields);
+  const std::vector<slab::csv::CsvRecord> records = slab::csv::ReadCsvTable(text);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].fields, fields);
   EXPECT_EQ(records[1].fields, fields);
@@ -49,7 +49,7 @@ TEST(CsvReaderTest, ReadsWhatSpreadsheetsWrite) {
   // A byte order mark, CRLF line ends, a blank line, blanks around unquoted
   // fields, a last line without its line end.
   const std::string text = "\xEF\xBB\xBFid,L\r\n A , 2.4 \r\n\r\n\"B\",\" 3 \"\r\n\"C\nD\",4";
-  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(text);
+  const std::vector<slab::csv::CsvRecord> records = slab::csv::ReadCsvTable(text);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].fields, (std::vector<std::string>{"id", "L"}));
   EXPECT_EQ(records[1].fields, (std::vector<std::string>{"A", "2.4"}));
@@ -78,9 +78,9 @@ TEST(CsvReaderTest, MalformedFileNamesTheLine) {
   for (const Malformed& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      ReadCsvTable(c.text);
+      slab::csv::ReadCsvTable(c.text);
       ADD_FAILURE() << "read without an error";
-    } catch (const CsvError& e) {
+    } catch (const slab::csv::CsvError& e) {
       EXPECT_EQ(e.line(), c.line);
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
       EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << e.what();
@@ -89,36 +89,36 @@ TEST(CsvReaderTest, MalformedFileNamesTheLine) {
 }
 
 TEST(BatchRowsTest, HeaderNamesColumnsInAnyOrderAndCase) {
-  const std::vector<slabdesign::BatchRow> rows =
-      slabdesign::ReadInputRows("live,Model,ID,is,L\n3,YX-1,first,100,2.4\n,,,,3\n");
+  const std::vector<slab::design::BatchRow> rows =
+      slab::design::ReadInputRows("live,Model,ID,is,L\n3,YX-1,first,100,2.4\n,,,,3\n");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].id, "first");
   EXPECT_EQ(rows[0].model, "YX-1");
-  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::LIVE)], "3");
-  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::Is)], "100");
-  EXPECT_FALSE(rows[0].inputs[slab::Index(slab::Input::hc)]);
+  EXPECT_EQ(rows[0].inputs[slab::calc::Index(slab::calc::Input::LIVE)], "3");
+  EXPECT_EQ(rows[0].inputs[slab::calc::Index(slab::calc::Input::Is)], "100");
+  EXPECT_FALSE(rows[0].inputs[slab::calc::Index(slab::calc::Input::hc)]);
   // Empty cells give nothing; a row without an id is known by its line.
   EXPECT_EQ(rows[1].id, "3");
   EXPECT_EQ(rows[1].model, "");
-  EXPECT_FALSE(rows[1].inputs[slab::Index(slab::Input::LIVE)]);
-  EXPECT_EQ(rows[1].inputs[slab::Index(slab::Input::L)], "3");
+  EXPECT_FALSE(rows[1].inputs[slab::calc::Index(slab::calc::Input::LIVE)]);
+  EXPECT_EQ(rows[1].inputs[slab::calc::Index(slab::calc::Input::L)], "3");
 }
 
 // A cell left blank, blanks alone included, gives nothing; quoted, the same
 // text is given as it stands, so "" is an empty box.
 TEST(BatchRowsTest, QuotedEmptyCellIsGivenABlankOneIsNot) {
-  const std::vector<slabdesign::BatchRow> rows = slabdesign::ReadInputRows("hc,L,LIVE,Is\n\"\",,  ,\"  \"\n");
+  const std::vector<slab::design::BatchRow> rows = slab::design::ReadInputRows("hc,L,LIVE,Is\n\"\",,  ,\"  \"\n");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::hc)], "");
-  EXPECT_FALSE(rows[0].inputs[slab::Index(slab::Input::L)]);
-  EXPECT_FALSE(rows[0].inputs[slab::Index(slab::Input::LIVE)]);
-  EXPECT_EQ(rows[0].inputs[slab::Index(slab::Input::Is)], "  ");
+  EXPECT_EQ(rows[0].inputs[slab::calc::Index(slab::calc::Input::hc)], "");
+  EXPECT_FALSE(rows[0].inputs[slab::calc::Index(slab::calc::Input::L)]);
+  EXPECT_FALSE(rows[0].inputs[slab::calc::Index(slab::calc::Input::LIVE)]);
+  EXPECT_EQ(rows[0].inputs[slab::calc::Index(slab::calc::Input::Is)], "  ");
 }
 
 TEST(CsvTest, GivenEmptyCellsAreQuotedAndReadBackGiven) {
-  const std::string line = slabcli::CsvLineOfCells({"", std::nullopt, " x", "y"});
+  const std::string line = slab::csv::CsvLineOfCells({"", std::nullopt, " x", "y"});
   EXPECT_EQ(line, "\"\",,\" x\",y\n");
-  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(line + ", \t ,\"\",a\n");
+  const std::vector<slab::csv::CsvRecord> records = slab::csv::ReadCsvTable(line + ", \t ,\"\",a\n");
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].fields, (std::vector<std::string>{"", "", " x", "y"}));
   EXPECT_EQ(records[0].given, (std::vector<bool>{true, false, true, true}));
@@ -134,9 +134,9 @@ TEST(BatchRowsTest, BadHeaderIsAnErrorOnItsLine) {
   for (const Malformed& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      slabdesign::ReadInputRows(c.text);
+      slab::design::ReadInputRows(c.text);
       ADD_FAILURE() << "read without an error";
-    } catch (const CsvError& e) {
+    } catch (const slab::csv::CsvError& e) {
       EXPECT_EQ(e.line(), c.line);
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
@@ -145,9 +145,9 @@ TEST(BatchRowsTest, BadHeaderIsAnErrorOnItsLine) {
 
 TEST(CsvTest, ControlBytesAreQuotedAndReadBackWhole) {
   const std::vector<std::string> fields = {"'1.\0x5'"s, "\x1b[31mred", "A\tB", "bell\x07"};
-  const std::string line = CsvLine(fields);
+  const std::string line = slab::csv::CsvLine(fields);
   EXPECT_EQ(line, "\"'1.\0x5'\",\"\x1b[31mred\",\"A\tB\",\"bell\x07\"\n"s);
-  const std::vector<slabcli::CsvRecord> records = ReadCsvTable(line);
+  const std::vector<slab::csv::CsvRecord> records = slab::csv::ReadCsvTable(line);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].fields, fields);
 }
@@ -167,19 +167,19 @@ TEST(CsvTest, EveryKindOfLineBreakCountsALine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> lines;
-    for (const slabcli::CsvRecord& r : ReadCsvTable(c.text)) lines.push_back(r.line);
+    for (const slab::csv::CsvRecord& r : slab::csv::ReadCsvTable(c.text)) lines.push_back(r.line);
     EXPECT_EQ(lines, c.record_lines);
   }
   try {
-    ReadCsvTable("id,L\ra,1\rb,2,3\r");
+    slab::csv::ReadCsvTable("id,L\ra,1\rb,2,3\r");
     ADD_FAILURE() << "no error";
-  } catch (const CsvError& e) {
+  } catch (const slab::csv::CsvError& e) {
     EXPECT_EQ(e.line(), 3);
   }
-  const std::vector<slabdesign::BatchRow> rows = slabdesign::ReadInputRows("L\r2.4\r3\r");
+  const std::vector<slab::design::BatchRow> rows = slab::design::ReadInputRows("L\r2.4\r3\r");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].id, "3");
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::cli

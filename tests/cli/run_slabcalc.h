@@ -17,7 +17,7 @@
 
 #include "test_paths.h"
 
-namespace cli_test {
+namespace slab::testing {
 
 struct Outcome {
   int status = -1;  // exit status, -1 when the program did not exit normally
@@ -57,9 +57,9 @@ inline std::vector<std::string> FolderListing(const std::filesystem::path& folde
 }
 
 #ifdef _WIN32
-}  // namespace cli_test
+}  // namespace slab::testing
 #include "run_slabcalc_windows.h"
-namespace cli_test {
+namespace slab::testing {
 #else
 // How a run is started, beyond its arguments.
 struct Launch {
@@ -82,7 +82,7 @@ inline std::vector<std::string> SlabcalcArgv(const Launch& launch, const std::ve
     }
     argv = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\""};
   }
-  argv.push_back(test_paths::Slabcalc());
+  argv.push_back(slab::testing::Slabcalc());
   argv.insert(argv.end(), args.begin(), args.end());
   return argv;
 }
@@ -146,4 +146,4 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
 }
 #endif
 
-}  // namespace cli_test
+}  // namespace slab::testing

@@ -12,7 +12,7 @@
 #include "slab_os/utf16.h"
 #include "test_paths.h"
 
-namespace cli_test {
+namespace slab::testing {
 
 // One argument quoted so that the C runtime's reading of the command line
 // gives it back unchanged.
@@ -58,7 +58,7 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   const HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE out = InheritableFile(out_path, GENERIC_WRITE, CREATE_ALWAYS);
   const HANDLE err = InheritableFile(err_path, GENERIC_WRITE, CREATE_ALWAYS);
-  std::wstring command = QuotedArgument(slab::os::WideFromUtf8(test_paths::Slabcalc()));
+  std::wstring command = QuotedArgument(slab::os::WideFromUtf8(slab::testing::Slabcalc()));
   for (const std::string& a : args) command += L" " + QuotedArgument(slab::os::WideFromUtf8(a));
   std::wstring environment = EnvironmentBlock(env);
   const std::wstring directory = slab::os::WideFromUtf8(dir);
@@ -75,7 +75,7 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   CloseHandle(out);
   CloseHandle(err);
   if (!started) {
-    ADD_FAILURE() << "cannot start " << test_paths::Slabcalc() << ": " << slab::os::WindowsErrorText(GetLastError());
+    ADD_FAILURE() << "cannot start " << slab::testing::Slabcalc() << ": " << slab::os::WindowsErrorText(GetLastError());
   } else {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
@@ -91,4 +91,4 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   return o;
 }
 
-}  // namespace cli_test
+}  // namespace slab::testing

@@ -17,17 +17,18 @@
 #include "run_slabcalc.h"
 #include "test_paths.h"
 
-namespace cli_test {
+namespace slab::cli {
+using namespace slab::testing;
 namespace {
 
 using namespace std::string_literals;
 
-const std::string kSchedule = test_paths::TestData("batch_schedule.csv");
-const std::string kCatalogue = test_paths::TestData("span_catalogue.txt");
+const std::string kSchedule = slab::testing::TestData("batch_schedule.csv");
+const std::string kCatalogue = slab::testing::TestData("span_catalogue.txt");
 
 // The output as rows of named cells.
 std::vector<std::map<std::string, std::string>> ReadResults(const std::string& csv) {
-  const std::vector<slabcli::CsvRecord> records = slabcli::ReadCsvTable(csv);
+  const std::vector<slab::csv::CsvRecord> records = slab::csv::ReadCsvTable(csv);
   std::vector<std::map<std::string, std::string>> rows;
   for (std::size_t r = 1; r < records.size(); ++r) {
     std::map<std::string, std::string> row;
@@ -82,11 +83,11 @@ TEST(SlabcalcBatchTest, EveryRowAgreesWithItsReportAndBadRowsCarryTheirMessage) 
     ASSERT_EQ(report.status, 0) << report.err;
     const std::vector<std::string> lines = Lines(report.out);
     for (const VerdictLines& v : kVerdictLines) {
-      EXPECT_EQ(row.at(std::string(slabdesign::CheckKey(v.check))), slabdesign::VerdictText(VerdictInReport(lines, v)))
-          << slabdesign::CheckKey(v.check);
+      EXPECT_EQ(row.at(std::string(slab::design::CheckKey(v.check))), slab::design::VerdictText(VerdictInReport(lines, v)))
+          << slab::design::CheckKey(v.check);
     }
     for (const FigureLine& f : kFigureLines) {
-      const std::string key(slabdesign::kFigures[static_cast<std::size_t>(f.figure)].key);
+      const std::string key(slab::design::kFigures[static_cast<std::size_t>(f.figure)].key);
       EXPECT_EQ(row.at(key), PrintedFigure(lines, f.before, f.after, f.occurrence)) << key;
     }
     EXPECT_EQ(row.at("use_Mu"), PrintedMu(lines));
@@ -95,7 +96,7 @@ TEST(SlabcalcBatchTest, EveryRowAgreesWithItsReportAndBadRowsCarryTheirMessage) 
 }
 
 TEST(SlabcalcBatchTest, OutputFileHoldsWhatStandardOutputWould) {
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   const std::string file = (dir.path() / "output.csv").string();
   const Outcome to_file = RunSlabcalc({"batch", kSchedule, "--catalogue", kCatalogue, "--output", file});
   EXPECT_EQ(to_file.status, 0) << to_file.err;
@@ -105,7 +106,7 @@ TEST(SlabcalcBatchTest, OutputFileHoldsWhatStandardOutputWould) {
 }
 
 TEST(SlabcalcBatchTest, CommaSeparatorReadsAndWritesFigures) {
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   const std::string file = (dir.path() / "comma.csv").string();
   std::ofstream(file) << "id,L,TK,SDL,CONS,LIVE,fc,Is\nA,\"2,4\",\"1,2\",\"1,5\",\"1,5\",\"2,5\",\"11,9\",100\n";
   const Outcome o = RunSlabcalc({"batch", file, "--decimal-separator=,"});
@@ -132,7 +133,7 @@ TEST(SlabcalcBatchTest, FileThatIsNotABatchStopsWithNothingWritten) {
        ", line 1: no column can be named \"span\"; the columns are id, model, B1, "
        "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
   };
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   const std::string output = (dir.path() / "not_written.csv").string();
   const std::string file = (dir.path() / "bad.csv").string();
   for (const BadFile& c : cases) {
@@ -173,7 +174,7 @@ TEST(SlabcalcBatchTest, OutputThatIsTheBatchFileOrTheCatalogueIsRefused) {
   };
   for (const GuardedFile& c : cases) {
     SCOPED_TRACE(c.name);
-    deck_test::TempDir dir;
+    slab::testing::TempDir dir;
     dir.Write("in.csv", schedule);
     dir.Write("SECTION.TXT", catalogue);
     std::filesystem::create_symlink("in.csv", dir.path() / "link.csv");
@@ -189,7 +190,7 @@ TEST(SlabcalcBatchTest, OutputThatIsTheBatchFileOrTheCatalogueIsRefused) {
 }
 
 TEST(SlabcalcBatchTest, OutputIsReplacedWholeOrNotAtAll) {
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   const std::string input = dir.Write("in.csv", Slurp(kSchedule));
   const std::string output = dir.Write("out.csv", "old results\n");
   chmod(output.c_str(), 0640);
@@ -212,7 +213,7 @@ TEST(SlabcalcBatchTest, OutputIsReplacedWholeOrNotAtAll) {
 }
 
 TEST(SlabcalcBatchTest, BatchFileMustBeARegularFile) {
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   const std::string fifo = (dir.path() / "fifo.csv").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& file : {fifo, std::string("/dev/zero")}) {
@@ -229,7 +230,7 @@ TEST(SlabcalcBatchTest, BatchFileMustBeARegularFile) {
 // A blank cell keeps the default; quoted, an empty cell is an empty box, as
 // in the window and in `slabcalc report --hc=`.
 TEST(SlabcalcBatchTest, QuotedEmptyCellIsAnEmptyBox) {
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   const std::string file =
       dir.Write("empty_cells.csv", "id,hc,L,Is\nblank,,2.4,100\nblanks,  ,2.4,100\nquoted,\"\",2.4,100\n");
   const Outcome o = RunSlabcalc({"batch", file});
@@ -248,7 +249,7 @@ TEST(SlabcalcBatchTest, QuotedEmptyCellIsAnEmptyBox) {
 }
 
 TEST(SlabcalcBatchTest, MessageQuotesACellWithANulByteWhole) {
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   const std::string file = dir.Write("cell_with_nul.csv", "id,L\na,1.\0x5\n"s);
   const Outcome o = RunSlabcalc({"batch", file});
   ASSERT_EQ(o.status, 0) << o.err;
@@ -258,4 +259,4 @@ TEST(SlabcalcBatchTest, MessageQuotesACellWithANulByteWhole) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::cli

@@ -9,7 +9,8 @@
 #include "support/temp_dir.h"
 #include "run_slabcalc.h"
 
-namespace cli_test {
+namespace slab::cli {
+using namespace slab::testing;
 namespace {
 
 // Line 0 is never listed. Blanks and controls around a column are trimmed,
@@ -35,9 +36,9 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
   return found;
 }
 
-class SlabcalcControlBytesTest : public testing::Test {
+class SlabcalcControlBytesTest : public ::testing::Test {
  protected:
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   std::string catalogue = "--catalogue=" + dir.Write("SECTION.TXT", kCatalogue);
 };
 
@@ -72,4 +73,4 @@ TEST_F(SlabcalcControlBytesTest, SpanTableTextShowsThemCsvQuotesThem) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::cli

@@ -12,12 +12,12 @@
 
 namespace {
 
-using cli_test::FolderListing;
-using cli_test::RunSlabcalc;
+using slab::testing::FolderListing;
+using slab::testing::RunSlabcalc;
 
 #ifdef _WIN32
-std::string PathMissingReason() { return deck_test::WindowsReason(ERROR_PATH_NOT_FOUND); }
-std::string NotAFileToWriteReason() { return deck_test::WindowsReason(ERROR_ACCESS_DENIED); }
+std::string PathMissingReason() { return slab::testing::WindowsReason(ERROR_PATH_NOT_FOUND); }
+std::string NotAFileToWriteReason() { return slab::testing::WindowsReason(ERROR_ACCESS_DENIED); }
 #else
 std::string PathMissingReason() { return "No such file or directory"; }
 std::string NotAFileToWriteReason() { return "Is a directory"; }
@@ -30,7 +30,7 @@ struct FileFailure {
 };
 
 TEST(SlabcalcFileFailureTest, OneWordingPerFailureWithTheSystemsReason) {
-  const deck_test::TempDir temp;
+  const slab::testing::TempDir temp;
   const std::string schedule = temp.Write("in.csv", "id,L\na,3\n");
   std::filesystem::create_directory(temp.path() / "taken");
   const std::string missing = (temp.path() / "none.csv").string();
@@ -43,9 +43,9 @@ TEST(SlabcalcFileFailureTest, OneWordingPerFailureWithTheSystemsReason) {
     return "Cannot write file \"" + file + "\". " + reason + ".\n";
   };
   const FileFailure cases[] = {
-      {"BatchInputMissing", {"batch", missing}, open(missing, deck_test::MissingFileReason())},
-      {"BatchInputIsAFolder", {"batch", folder}, open(folder, deck_test::FolderReason())},
-      {"CatalogueMissing", {"models", "--catalogue=" + missing}, open(missing, deck_test::MissingFileReason())},
+      {"BatchInputMissing", {"batch", missing}, open(missing, slab::testing::MissingFileReason())},
+      {"BatchInputIsAFolder", {"batch", folder}, open(folder, slab::testing::FolderReason())},
+      {"CatalogueMissing", {"models", "--catalogue=" + missing}, open(missing, slab::testing::MissingFileReason())},
       {"BatchOutputInAMissingFolder",
        {"batch", schedule, "--output=" + no_folder},
        write(no_folder, PathMissingReason())},
@@ -59,7 +59,7 @@ TEST(SlabcalcFileFailureTest, OneWordingPerFailureWithTheSystemsReason) {
   };
   for (const FileFailure& c : cases) {
     SCOPED_TRACE(c.name);
-    const cli_test::Outcome o = RunSlabcalc(c.args);
+    const slab::testing::Outcome o = RunSlabcalc(c.args);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, c.err);

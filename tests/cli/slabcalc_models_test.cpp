@@ -16,19 +16,20 @@
 #include "support/system_reasons.h"
 #include "support/temp_dir.h"
 
-namespace deck_test {
+namespace slab::cli {
+using namespace slab::testing;
 namespace {
 
 using nlohmann::json;
 
-using cli_test::LastLine;
-using cli_test::Outcome;
+using slab::testing::LastLine;
+using slab::testing::Outcome;
 
-class SlabcalcCatalogueTest : public testing::Test {
+class SlabcalcCatalogueTest : public ::testing::Test {
  protected:
   // Runs slabcalc in the fixture directory, with the "C" locale's ".".
   Outcome Slabcalc(const std::vector<std::string>& args) {
-    return cli_test::RunSlabcalc(args, {"LC_ALL=C"}, dir.path().string());
+    return slab::testing::RunSlabcalc(args, {"LC_ALL=C"}, dir.path().string());
   }
 
   TempDir dir;
@@ -129,4 +130,4 @@ TEST_F(SlabcalcCatalogueTest, UnknownModelIsAUsageErrorListingTheNames) {
 }
 
 }  // namespace
-}  // namespace deck_test
+}  // namespace slab::cli

@@ -19,15 +19,15 @@
 
 namespace {
 
-using cli_test::LastLine;
-using cli_test::Lines;
-using cli_test::Outcome;
-using cli_test::RunSlabcalc;
-using cli_test::Slurp;
+using slab::testing::LastLine;
+using slab::testing::Lines;
+using slab::testing::Outcome;
+using slab::testing::RunSlabcalc;
+using slab::testing::Slurp;
 
 
 std::string GoldenWorkedExample() {
-  return Slurp(test_paths::TestData("worked_example.txt"));
+  return Slurp(slab::testing::TestData("worked_example.txt"));
 }
 
 TEST(SlabcalcReportTest, WorkedExampleMatchesGoldenReport) {
@@ -89,9 +89,9 @@ TEST(SlabcalcReportTest, UseStageFaultKeepsHeaderAndConstructionStage) {
   EXPECT_EQ(LastLine(o.err), "Floating point division by zero.");
   const std::vector<std::string> lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 38u);
-  EXPECT_EQ(test_support::PositionOf(lines, "压型钢板组合楼板计算"), 0u);
-  EXPECT_EQ(test_support::LineStartingWith(lines, "HS="), "HS=75, HC=80, TK=0 (mm)");
-  EXPECT_EQ(test_support::PositionOf(lines, "(一) 施工阶段计算"), 9u);
+  EXPECT_EQ(slab::testing::PositionOf(lines, "压型钢板组合楼板计算"), 0u);
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "HS="), "HS=75, HC=80, TK=0 (mm)");
+  EXPECT_EQ(slab::testing::PositionOf(lines, "(一) 施工阶段计算"), 9u);
   EXPECT_EQ(lines.back(), "");
   EXPECT_EQ(o.out.back(), '\n');
 }
@@ -103,10 +103,10 @@ TEST(SlabcalcReportTest, CommaSeparatorReadsAndWrites) {
   EXPECT_EQ(o.err, "");
   const std::vector<std::string> lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 94u);
-  EXPECT_EQ(test_support::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=2,400 (m)");
-  EXPECT_EQ(test_support::LineStartingWith(lines, "每米惯性矩 IX ="), "每米惯性矩 IX =1,00E+006 (mm4)");
-  EXPECT_EQ(test_support::LineStartingWith(lines, "g1=1.2*g1k="), "g1=1.2*g1k=0,68 kN/m");
-  EXPECT_EQ(test_support::LineStartingWith(lines, "I=(1/ae)"), "I=(1/ae)*(Ic+Ac*(xn-hc1)^2)+Is+Ap*(H0-XN)^2=5,75E+006 mm4");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=2,400 (m)");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "每米惯性矩 IX ="), "每米惯性矩 IX =1,00E+006 (mm4)");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "g1=1.2*g1k="), "g1=1.2*g1k=0,68 kN/m");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "I=(1/ae)"), "I=(1/ae)*(Ic+Ac*(xn-hc1)^2)+Is+Ap*(H0-XN)^2=5,75E+006 mm4");
 }
 
 // Values that look like options or carry blanks reach the calculation as typed.
@@ -114,7 +114,7 @@ TEST(SlabcalcReportTest, ValuesPassThroughAsTyped) {
   const Outcome negative = RunSlabcalc({"report", "--L", "-5", "--Is=100"});
   EXPECT_EQ(negative.status, 0) << negative.err;
   const std::vector<std::string> lines = Lines(negative.out);
-  EXPECT_EQ(test_support::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=-5.000 (m)");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=-5.000 (m)");
 
   const Outcome blanks = RunSlabcalc({"report", "--B1= 56 ", "--Is=100"});
   EXPECT_EQ(blanks.status, 0) << blanks.err;
@@ -163,7 +163,7 @@ TEST(SlabcalcReportTest, DefaultSeparatorFollowsLocale) {
                                 {"LC_ALL=de_DE.UTF-8"});
   EXPECT_EQ(o.status, 0) << o.err;
   const std::vector<std::string> lines = Lines(o.out);
-  EXPECT_EQ(test_support::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=2,400 (m)");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=2,400 (m)");
 }
 #endif
 

@@ -9,7 +9,8 @@
 #include "run_slabcalc.h"
 #include "test_paths.h"
 
-namespace cli_test {
+namespace slab::cli {
+using namespace slab::testing;
 namespace {
 
 // Far more than a run needs, far less than the fixtures below ask for.
@@ -48,7 +49,7 @@ TEST(SlabcalcResourcesTest, OutOfMemoryEndsEveryCommandWithTheWindowsMessage) {
       {"SpanTable", {"span-table", "--vary=LIVE:2", "--catalogue=FILE"}, many_models},
       {"Batch", {"batch", "FILE"}, one_column},
   };
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   Launch launch;
   launch.memory_kib = kMemoryKib;
   for (const MemoryCase& c : cases) {
@@ -70,14 +71,14 @@ TEST(SlabcalcResourcesTest, SmallRunsFitTheMemoryLimitOfTheTestAbove) {
 #endif
   Launch launch;
   launch.memory_kib = kMemoryKib;
-  const Outcome o = RunSlabcalcWith(launch, {"models", "--catalogue=" + test_paths::TestData("span_catalogue.txt")});
+  const Outcome o = RunSlabcalcWith(launch, {"models", "--catalogue=" + slab::testing::TestData("span_catalogue.txt")});
   EXPECT_EQ(o.status, 0) << o.err;
 }
 
 TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
-  const std::string catalogue = "--catalogue=" + test_paths::TestData("span_catalogue.txt");
+  const std::string catalogue = "--catalogue=" + slab::testing::TestData("span_catalogue.txt");
   // Output beyond the buffer's size fails while the command still runs.
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
   std::string long_list = "0,head,1,2,3,4,5,6\n";
   for (int i = 1; i <= 2000; ++i) long_list += std::to_string(i) + ",model,1,2,3,4,5,6\n";
   const std::string long_catalogue = "--catalogue=" + dir.Write("long.txt", long_list);
@@ -90,7 +91,7 @@ TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
       {"SpanTable", {"span-table", "--vary=LIVE:2", catalogue}},
       {"Models", {"models", catalogue}},
       {"ModelsJson", {"models", "--json", catalogue}},
-      {"Batch", {"batch", test_paths::TestData("batch_schedule.csv"), catalogue}},
+      {"Batch", {"batch", slab::testing::TestData("batch_schedule.csv"), catalogue}},
       {"Sheet", {"sheet", "--format=html", "--Is=100"}},
       {"LongModels", {"models", long_catalogue}},
       {"LongModelsJson", {"models", "--json", long_catalogue}},
@@ -106,4 +107,4 @@ TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::cli

@@ -10,9 +10,9 @@
 
 namespace {
 
-using cli_test::FolderListing;
-using cli_test::RunSlabcalc;
-using cli_test::Slurp;
+using slab::testing::FolderListing;
+using slab::testing::RunSlabcalc;
+using slab::testing::Slurp;
 
 const std::vector<std::string> kFixedDate = {"LC_ALL=C", "SOURCE_DATE_EPOCH=1767312000"};  // 2026-01-02
 
@@ -34,15 +34,15 @@ TEST(SlabcalcSheetTest, PdfGoesToAStandardOutputThatIsNoTerminal) {
 TEST(SlabcalcSheetTest, PdfIsNotWrittenToATerminal) {
   // script(1) runs the program with a terminal as its standard output.
   const std::string command =
-      "SOURCE_DATE_EPOCH=1767312000 script -qec '" + test_paths::Slabcalc() + " sheet --format=pdf --Is=100' /dev/null";
-  const test_support::Command seen = test_support::RunCommand(command);
+      "SOURCE_DATE_EPOCH=1767312000 script -qec '" + slab::testing::Slabcalc() + " sheet --format=pdf --Is=100' /dev/null";
+  const slab::testing::Command seen = slab::testing::RunCommand(command);
   EXPECT_EQ(seen.status, 2) << seen.out;
   EXPECT_NE(seen.out.find("a PDF is not written to a terminal"), std::string::npos) << seen.out;
   EXPECT_EQ(seen.out.find("%PDF"), std::string::npos);
 }
 
 TEST(SlabcalcSheetTest, SameInputsSameFileBytes) {
-  const deck_test::TempDir temp;
+  const slab::testing::TempDir temp;
   const std::string dir = temp.path().string();
   for (const char* name : {"a.pdf", "b.pdf"}) {
     const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100", "--output=" + dir + "/" + name}, kFixedDate);
@@ -75,7 +75,7 @@ class SlabcalcSheetFailureTest : public ::testing::TestWithParam<FailureCase> {}
 // No sheet and no file, whatever stops it.
 TEST_P(SlabcalcSheetFailureTest, LeavesNoFile) {
   const FailureCase& c = GetParam();
-  const deck_test::TempDir temp;
+  const slab::testing::TempDir temp;
   const std::string dir = temp.path().string();
   std::filesystem::create_directories(dir + "/taken.pdf");
   std::vector<std::string> args = {"sheet"};

@@ -12,12 +12,13 @@
 #include "test_paths.h"
 #include "support/line_search.h"
 
-namespace cli_test {
+namespace slab::cli {
+using namespace slab::testing;
 namespace {
 
 using nlohmann::json;
 
-const std::string kCatalogue = test_paths::TestData("span_catalogue.txt");
+const std::string kCatalogue = slab::testing::TestData("span_catalogue.txt");
 
 json SpanJson(std::vector<std::string> args) {
   args.insert(args.begin(), "span");
@@ -31,11 +32,11 @@ TEST(SlabcalcSpanTest, WorkedExamplePrintsSpanGoverningCheckAndFigures) {
   const Outcome o = RunSlabcalc({"span", "--Is=100"});
   ASSERT_EQ(o.status, 0) << o.err;
   const std::vector<std::string> lines = Lines(o.out);
-  EXPECT_EQ(test_support::LineStartingWith(lines, "最长跨度 longest span:"), "最长跨度 longest span: L=2.59 m");
-  EXPECT_EQ(test_support::LineStartingWith(lines, "控制验算 governing check:"),
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "最长跨度 longest span:"), "最长跨度 longest span: L=2.59 m");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "控制验算 governing check:"),
             "控制验算 governing check: 使用阶段压型钢板应力 use-stage stress in the deck (L=2.60 m 不满足 fails)");
-  EXPECT_EQ(test_support::LineStartingWith(lines, "截面类型 section:"), "截面类型 section: 第一类截面 first type");
-  EXPECT_EQ(test_support::LineStartingWith(lines, "  施工阶段 construction stage:"),
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "截面类型 section:"), "截面类型 section: 第一类截面 first type");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "  施工阶段 construction stage:"),
             "  施工阶段 construction stage: M=0.92 kNm, fWsc=1.38 kNm, fWst=0.98 kNm, v=12.31 mm, [v]=14.39 mm");
 }
 
@@ -51,14 +52,14 @@ TEST(SlabcalcSpanTest, JsonFiguresAreTheReportsAtTheSpan) {
   const std::vector<std::string> lines = Lines(report.out);
   EXPECT_EQ(FirstStarredVerdict(lines), "");
   for (const FigureLine& f : kFigureLines) {
-    const std::string key(slabdesign::kFigures[static_cast<std::size_t>(f.figure)].key);
+    const std::string key(slab::design::kFigures[static_cast<std::size_t>(f.figure)].key);
     EXPECT_EQ(j["figures"][key], PrintedFigure(lines, f.before, f.after, f.occurrence)) << key;
   }
   EXPECT_EQ(j["figures"]["use_Mu"], PrintedMu(lines));
   const Outcome beyond =
       RunSlabcalc({"report", "--Is=100", "--LIVE=4", "--L=" + j["governing_span_text"].get<std::string>()});
-  const std::size_t check = static_cast<std::size_t>(slabdesign::Check::DeckStress);
-  EXPECT_EQ(j["governing"], slabdesign::CheckKey(kVerdictLines[check].check));
+  const std::size_t check = static_cast<std::size_t>(slab::design::Check::DeckStress);
+  EXPECT_EQ(j["governing"], slab::design::CheckKey(kVerdictLines[check].check));
   EXPECT_NE(FirstStarredVerdict(Lines(beyond.out)).find(kVerdictLines[check].fail), std::string::npos);
 }
 
@@ -176,7 +177,7 @@ TEST(SlabcalcSpanTableTest, DeckOptionOverridesEveryModel) {
 TEST(SlabcalcSpanTableTest, CsvQuotesWhatNeedsIt) {
   const Outcome o = RunSlabcalc({"span-table", "--catalogue=" + kCatalogue, "--vary=hc:80;100", "--format=csv"});
   ASSERT_EQ(o.status, 0) << o.err;
-  const std::vector<slabcli::CsvRecord> records = slabcli::ReadCsvTable(o.out);
+  const std::vector<slab::csv::CsvRecord> records = slab::csv::ReadCsvTable(o.out);
   ASSERT_EQ(records.size(), 7u);
   EXPECT_EQ(records[0].fields,
             (std::vector<std::string>{"model", "hc", "span", "governing", "governing_zh", "governing_span", "error"}));
@@ -192,12 +193,12 @@ TEST(SlabcalcSpanTableTest, TextHasBothHeadingsAndOneLinePerCell) {
   const std::vector<std::string> lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 3u + 6u);
   // The two headings, the rule, then the rows.
-  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "型号")), 0u);
-  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "model")), 1u);
-  EXPECT_NE(test_support::LineStartingWith(lines, "model").find("(mm)"), std::string::npos);
-  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "----")), 2u);
-  EXPECT_EQ(test_support::PositionOf(lines, test_support::LineStartingWith(lines, "YX75-200-600-1.0  80 ")), 3u);
+  EXPECT_EQ(slab::testing::PositionOf(lines, slab::testing::LineStartingWith(lines, "型号")), 0u);
+  EXPECT_EQ(slab::testing::PositionOf(lines, slab::testing::LineStartingWith(lines, "model")), 1u);
+  EXPECT_NE(slab::testing::LineStartingWith(lines, "model").find("(mm)"), std::string::npos);
+  EXPECT_EQ(slab::testing::PositionOf(lines, slab::testing::LineStartingWith(lines, "----")), 2u);
+  EXPECT_EQ(slab::testing::PositionOf(lines, slab::testing::LineStartingWith(lines, "YX75-200-600-1.0  80 ")), 3u);
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::cli

@@ -7,25 +7,25 @@
 
 #include <sstream>
 
-namespace cli_test {
+namespace slab::cli {
 namespace {
 
 using namespace std::string_literals;
 
 TEST(TextTableTest, DisplayWidthCountsWideCharactersTwice) {
-  EXPECT_EQ(slabcli::DisplayWidth(""), 0u);
-  EXPECT_EQ(slabcli::DisplayWidth("span (m)"), 8u);
-  EXPECT_EQ(slabcli::DisplayWidth("最长跨度"), 8u);
-  EXPECT_EQ(slabcli::DisplayWidth("闭口板 \"B65\""), 12u);
-  EXPECT_EQ(slabcli::DisplayWidth("（）"), 4u);  // full-width forms
-  EXPECT_EQ(slabcli::DisplayWidth("★"), 1u);
-  EXPECT_EQ(slabcli::DisplayWidth("\xFF\xFE"), 2u);  // not UTF-8: one column a byte
-  EXPECT_EQ(slabcli::DisplayWidth("\xE6\x9C"), 2u);  // cut short
+  EXPECT_EQ(slab::cli::DisplayWidth(""), 0u);
+  EXPECT_EQ(slab::cli::DisplayWidth("span (m)"), 8u);
+  EXPECT_EQ(slab::cli::DisplayWidth("最长跨度"), 8u);
+  EXPECT_EQ(slab::cli::DisplayWidth("闭口板 \"B65\""), 12u);
+  EXPECT_EQ(slab::cli::DisplayWidth("（）"), 4u);  // full-width forms
+  EXPECT_EQ(slab::cli::DisplayWidth("★"), 1u);
+  EXPECT_EQ(slab::cli::DisplayWidth("\xFF\xFE"), 2u);  // not UTF-8: one column a byte
+  EXPECT_EQ(slab::cli::DisplayWidth("\xE6\x9C"), 2u);  // cut short
 }
 
 TEST(TextTableTest, AlignsMixedWidthColumnsWithARuleUnderTheHeadings) {
   std::ostringstream out;
-  slabcli::PrintAlignedTable({{"型号", "L", "控制"}, {"model", "m", "check"}, {"YX-1", "3.45", "施工阶段挠度"}}, 2,
+  slab::cli::PrintAlignedTable({{"型号", "L", "控制"}, {"model", "m", "check"}, {"YX-1", "3.45", "施工阶段挠度"}}, 2,
                              out);
   EXPECT_EQ(out.str(),
             "型号   L     控制\n"
@@ -45,10 +45,10 @@ TEST(TextTableTest, ControlCharactersAreShownNotActedOn) {
       {"\xC2\xA0nbsp and 压型钢板 \\ kept", "\xC2\xA0nbsp and 压型钢板 \\ kept"},
       {"cut\xC2", "cut\xC2"},
   };
-  for (const auto& [text, shown] : cases) EXPECT_EQ(slabcli::VisibleText(text), shown) << shown;
+  for (const auto& [text, shown] : cases) EXPECT_EQ(slab::cli::VisibleText(text), shown) << shown;
 
   std::ostringstream out;
-  slabcli::PrintAlignedTable({{"model", "L"}, {"A\tB", "3"}, {"C", "4"}}, 1, out);
+  slab::cli::PrintAlignedTable({{"model", "L"}, {"A\tB", "3"}, {"C", "4"}}, 1, out);
   EXPECT_EQ(out.str(),
             "model  L\n"
             "-----  -\n"
@@ -57,4 +57,4 @@ TEST(TextTableTest, ControlCharactersAreShownNotActedOn) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::cli

@@ -7,25 +7,25 @@
 #include <string>
 #include <vector>
 
-namespace cli_test {
+namespace slab::cli {
 namespace {
 
 using Values = std::vector<std::string>;
 
 TEST(VaryOptionTest, SplitsValuesWithoutTakingTheDecimalSeparatorForOne) {
-  const slab::DecimalSeparator point, comma(",");
-  const slabcli::VaryOption live = slabcli::ParseVaryOption("LIVE:2,3.5;5", point);
-  EXPECT_EQ(live.input, slab::Input::LIVE);
+  const slab::calc::DecimalSeparator point, comma(",");
+  const slab::cli::VaryOption live = slab::cli::ParseVaryOption("LIVE:2,3.5;5", point);
+  EXPECT_EQ(live.input, slab::calc::Input::LIVE);
   EXPECT_EQ(live.values, (Values{"2", "3.5", "5"}));
-  const slabcli::VaryOption hc = slabcli::ParseVaryOption("hc:80;100,5", comma);
-  EXPECT_EQ(hc.input, slab::Input::hc);
+  const slab::cli::VaryOption hc = slab::cli::ParseVaryOption("hc:80;100,5", comma);
+  EXPECT_EQ(hc.input, slab::calc::Input::hc);
   EXPECT_EQ(hc.values, (Values{"80", "100,5"}));
   // Blanks are part of a value, as in a box.
-  EXPECT_EQ(slabcli::ParseVaryOption("Is: 100 ", point).values, (Values{" 100 "}));
+  EXPECT_EQ(slab::cli::ParseVaryOption("Is: 100 ", point).values, (Values{" 100 "}));
 }
 
 TEST(VaryOptionTest, RejectsWhatCannotBeATable) {
-  const slab::DecimalSeparator point;
+  const slab::calc::DecimalSeparator point;
   const std::pair<const char*, const char*> cases[] = {
       {"LIVE", "expected NAME:VALUE"},
       {"L:3,4", "the span L is what the table finds"},
@@ -37,11 +37,11 @@ TEST(VaryOptionTest, RejectsWhatCannotBeATable) {
   for (const auto& [text, says] : cases) {
     SCOPED_TRACE(text);
     if (*says == '\0') {
-      EXPECT_NO_THROW(slabcli::ParseVaryOption(text, point));
+      EXPECT_NO_THROW(slab::cli::ParseVaryOption(text, point));
       continue;
     }
     try {
-      slabcli::ParseVaryOption(text, point);
+      slab::cli::ParseVaryOption(text, point);
       ADD_FAILURE() << "accepted";
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
@@ -50,4 +50,4 @@ TEST(VaryOptionTest, RejectsWhatCannotBeATable) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::cli

@@ -45,8 +45,8 @@ std::string Oddity(Draw& draw) {
   return kTexts[draw.Below(sizeof kTexts / sizeof *kTexts)];
 }
 
-slabcli::SlabOptions GeneratedSlab(Draw& draw) {
-  slabcli::SlabOptions o;
+slab::cli::SlabOptions GeneratedSlab(Draw& draw) {
+  slab::cli::SlabOptions o;
   auto& t = o.texts;
   t = {draw.Number(30, 200, 1), draw.Number(5, 40, 1),    draw.Number(30, 200, 1), draw.Number(40, 120, 0),
        draw.Number(30, 160, 0), draw.Number(0, 3, 2),      draw.Number(1, 7, 2),    draw.Number(0, 6, 2),
@@ -83,13 +83,13 @@ int main(int argc, char** argv) {
   std::ofstream file(argv[2], std::ios::binary);
   Draw draw(20260101);
   for (long i = 0; i < count; ++i) {
-    const slabcli::SlabOptions slab = GeneratedSlab(draw);
+    const slab::cli::SlabOptions slab = GeneratedSlab(draw);
     std::ostringstream out, err;
     int status = 1;
     try {
-      status = slabcli::RunReport(slab, out);
-    } catch (const slab::SlabError& e) {
-      err << slab::ErrorBoxText(e.message()) << '\n';  // as slabcalc's edge writes it
+      status = slab::cli::RunReport(slab, out);
+    } catch (const slab::calc::SlabError& e) {
+      err << slab::calc::ErrorBoxText(e.message()) << '\n';  // as slabcalc's edge writes it
     }
     file << "=== " << i << " separator " << slab.decimal_separator << " status " << status << "\n";
     for (const std::string& text : slab.texts) file << '[' << text << ']';

@@ -10,7 +10,7 @@
 #include "support/slab_test_support.h"
 #include "support/line_search.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 using namespace slab::testing;
@@ -47,8 +47,8 @@ TEST(CalculateSlabTest, WorkedExampleMatchesGoldenReport) {
   ExpectLines(r.lines, GoldenWorkedExample());
   ASSERT_EQ(r.lines.size(), 94u);
   // 9 header lines, 29 construction lines, the use stage right after.
-  EXPECT_EQ(test_support::PositionOf(r.lines, "(一) 施工阶段计算"), 9u);
-  EXPECT_EQ(test_support::PositionOf(r.lines, kUseStageTitle), 38u);
+  EXPECT_EQ(slab::testing::PositionOf(r.lines, "(一) 施工阶段计算"), 9u);
+  EXPECT_EQ(slab::testing::PositionOf(r.lines, kUseStageTitle), 38u);
   EXPECT_EQ(r.lines.back(), "v<[v], 使用阶段挠度满足规范要求");
   StringListReport report;
   CalculateSlab(WorkedExampleTexts(), report, DecimalSeparator());
@@ -80,7 +80,7 @@ TEST(CalculateSlabTest, LongSpanFailsCapacityStressAndDeflection) {
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::L, "6"}}));
   EXPECT_EQ(r.error, "");
   const std::vector<std::string> golden = GoldenWorkedExample();
-  const std::size_t use = test_support::IndexOf(golden, kUseStageTitle);
+  const std::size_t use = slab::testing::IndexOf(golden, kUseStageTitle);
   // Section quantities do not depend on the span: every other use-stage
   // line is the worked example's.
   const std::vector<std::string> expected =
@@ -96,8 +96,8 @@ TEST(CalculateSlabTest, LongSpanFailsCapacityStressAndDeflection) {
                {"[v]=L/360=6.67 mm", "[v]=L/360=16.67 mm"},
                {"v<[v], 使用阶段挠度满足规范要求", "v>[v], 使用阶段挠度不满足规范要求★★★"}});
   ASSERT_EQ(r.lines.size(), expected.size());
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "楼板跨度 L="), "楼板跨度 L=6.000 (m)");
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "[v]=min(l/180,20)="), "[v]=min(l/180,20)=20.00 mm");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "楼板跨度 L="), "楼板跨度 L=6.000 (m)");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "[v]=min(l/180,20)="), "[v]=min(l/180,20)=20.00 mm");
   for (std::size_t i = use; i < expected.size(); ++i) EXPECT_EQ(r.lines[i], expected[i]) << "line " << i + 1;
 }
 
@@ -108,7 +108,7 @@ TEST(CalculateSlabTest, ConstructionDeflectionLimitIsCappedAtTwentyMillimetres) 
     SCOPED_TRACE(span);
     const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::L, span}}));
     ASSERT_GT(r.lines.size(), 35u);
-    EXPECT_EQ(test_support::LineStartingWith(r.lines, "[v]=min(l/180,20)="), std::string("[v]=min(l/180,20)=") + limit + " mm");
+    EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "[v]=min(l/180,20)="), std::string("[v]=min(l/180,20)=") + limit + " mm");
   }
 }
 
@@ -119,7 +119,7 @@ TEST(CalculateSlabTest, ZeroSpan) {
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::L, "0"}}));
   EXPECT_EQ(r.error, "");
   const std::vector<std::string> golden = GoldenWorkedExample();
-  const std::size_t use = test_support::IndexOf(golden, kUseStageTitle);
+  const std::size_t use = slab::testing::IndexOf(golden, kUseStageTitle);
   const std::vector<std::string> expected =
       Patched(golden, use,
               {{"M=(1/8)*(g1+q1)*l*l=1.25 kNm", "M=(1/8)*(g1+q1)*l*l=0.00 kNm"},
@@ -133,11 +133,11 @@ TEST(CalculateSlabTest, ZeroSpan) {
   ASSERT_EQ(r.lines.size(), expected.size());
   for (std::size_t i = use; i < expected.size(); ++i) EXPECT_EQ(r.lines[i], expected[i]) << "line " << i + 1;
   EXPECT_EQ(r.lines.back(), "[v]=L/360=0.00 mm");
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "楼板跨度 L="), "楼板跨度 L=0.000 (m)");
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "M=0.00 "), "M=0.00 < fWsc = 1.38 (kNm)");
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "[v]=min(l/180,20)="), "[v]=min(l/180,20)=0.00 mm");
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "v=5(qk+gk)*L^4/(384*Es*Is)="), "v=5(qk+gk)*L^4/(384*Es*Is)=0.00 mm");
-  EXPECT_EQ(test_support::PositionOf(r.lines, "v>[v], 不满足挠度设计要求★★★"), test_support::PositionOf(r.lines, "[v]=min(l/180,20)=0.00 mm") + 2);
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "楼板跨度 L="), "楼板跨度 L=0.000 (m)");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "M=0.00 "), "M=0.00 < fWsc = 1.38 (kNm)");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "[v]=min(l/180,20)="), "[v]=min(l/180,20)=0.00 mm");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "v=5(qk+gk)*L^4/(384*Es*Is)="), "v=5(qk+gk)*L^4/(384*Es*Is)=0.00 mm");
+  EXPECT_EQ(slab::testing::PositionOf(r.lines, "v>[v], 不满足挠度设计要求★★★"), slab::testing::PositionOf(r.lines, "[v]=min(l/180,20)=0.00 mm") + 2);
 }
 
 struct EarlyStop {
@@ -228,10 +228,10 @@ TEST(CalculateSlabTest, NoSuperimposedDeadLoad) {
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::SDL, "0"}}));
   EXPECT_EQ(r.error, "");
   ASSERT_EQ(r.lines.size(), 94u);
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "附加恒载: "), "附加恒载: 0.000 kN/m2");
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "g1k=(", 1), "g1k=(0.145+2.684+0.000)*0.20=0.57 kN/m");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "附加恒载: "), "附加恒载: 0.000 kN/m2");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "g1k=(", 1), "g1k=(0.145+2.684+0.000)*0.20=0.57 kN/m");
   // The deck alone carries the self-weights: M3 = 0.125 * 1.2 * 0.57 * 2.4^2.
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "M3="), "M3=(1/8)*(g1)*L*L=0.49 kNm");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "M3="), "M3=(1/8)*(g1)*L*L=0.49 kNm");
 }
 
 TEST(StringListReportTest, EmptyLinesAreLinesOfTheirOwn) {
@@ -266,8 +266,8 @@ TEST(CalculateSlabTest, SecondMomentScaledBeforeRounding) {
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::Is, "1.5e-323"}, {Input::L, "0"}}));
   EXPECT_EQ(r.error, "");
   ASSERT_GT(r.lines.size(), 8u);
-  EXPECT_EQ(test_support::LineStartingWith(r.lines, "每米惯性矩 IX ="), "每米惯性矩 IX =1.50E-319 (mm4)");
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "每米惯性矩 IX ="), "每米惯性矩 IX =1.50E-319 (mm4)");
 }
 
 }  // namespace
-}  // namespace slab
+}  // namespace slab::calc

@@ -8,7 +8,7 @@
 
 #include "support/slab_test_support.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 using namespace slab::testing;
@@ -96,4 +96,4 @@ TEST(CalculationStepsTest, PreparingLeavesTheReportAlone) {
 }
 
 }  // namespace
-}  // namespace slab
+}  // namespace slab::calc

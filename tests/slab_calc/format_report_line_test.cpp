@@ -11,7 +11,7 @@
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/format_report_line.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 struct Rendering {
@@ -143,4 +143,4 @@ TEST(FormatReportLineTest, FillsDirectivesLeftToRightAndCopiesText) {
 }
 
 }  // namespace
-}  // namespace slab
+}  // namespace slab::calc

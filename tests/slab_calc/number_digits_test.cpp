@@ -15,7 +15,7 @@
 
 #include "slab_calc/number_digits.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 DecimalDigits Reference(long double v) {
@@ -160,4 +160,4 @@ TEST(SignificantDigits18Test, CarryIntoNextDecade) {
 }
 
 }  // namespace
-}  // namespace slab
+}  // namespace slab::calc

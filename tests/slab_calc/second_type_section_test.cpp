@@ -12,7 +12,7 @@
 #include "slab_calc/second_type_section.h"
 #include "support/slab_test_support.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 using namespace slab::testing;
@@ -145,4 +145,4 @@ TEST(SecondTypeSectionTest, ReportLines) {
 }
 
 }  // namespace
-}  // namespace slab
+}  // namespace slab::calc

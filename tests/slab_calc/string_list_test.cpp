@@ -7,13 +7,13 @@
 
 #include "slab_calc/report.h"
 
-namespace slab_test {
+namespace slab::calc {
 namespace {
 
 using Strings = std::vector<std::string>;
 
 TEST(StringList, KeepsEveryStringsBytesInOrder) {
-  slab::StringList list;
+  slab::calc::StringList list;
   const Strings strings = {"", "a", std::string("\0b\n", 3), "", "YX75 开口", std::string(300, 'x'), ""};
   for (const auto& s : strings) list.push_back(s);
   EXPECT_EQ(list.size(), strings.size());
@@ -24,7 +24,7 @@ TEST(StringList, KeepsEveryStringsBytesInOrder) {
 }
 
 TEST(StringList, ClearedListStartsAfresh) {
-  slab::StringList list;
+  slab::calc::StringList list;
   list.push_back("old");
   list.clear();
   EXPECT_TRUE(list.empty());
@@ -33,7 +33,7 @@ TEST(StringList, ClearedListStartsAfresh) {
 }
 
 TEST(StringList, AStringOfTheListItselfCanBeAddedAgain) {
-  slab::StringList list;
+  slab::calc::StringList list;
   list.push_back("first");
   for (int i = 0; i < 20; ++i) list.push_back(list[0]);  // the buffer moves as it grows
   EXPECT_EQ(list.size(), 21u);
@@ -41,7 +41,7 @@ TEST(StringList, AStringOfTheListItselfCanBeAddedAgain) {
 }
 
 TEST(StringListReport, TextEndsEveryLineWithABreak) {
-  slab::StringListReport report(Strings{"a", "", "b ★"});
+  slab::calc::StringListReport report(Strings{"a", "", "b ★"});
   EXPECT_EQ(report.Text(), "a\n\nb ★\n");
   report.ClearReport();
   EXPECT_EQ(report.Text(), "");
@@ -50,4 +50,4 @@ TEST(StringListReport, TextEndsEveryLineWithABreak) {
 }
 
 }  // namespace
-}  // namespace slab_test
+}  // namespace slab::calc

@@ -15,7 +15,7 @@
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 std::string ConversionError(std::string_view text, const DecimalSeparator& sep) {
@@ -200,4 +200,4 @@ TEST(ErrorBoxTextTest, AppendsFullStopOnlyAfterCharactersAboveIt) {
 }
 
 }  // namespace
-}  // namespace slab
+}  // namespace slab::calc

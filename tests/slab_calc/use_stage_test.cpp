@@ -16,7 +16,7 @@
 #include "support/slab_test_support.h"
 #include "support/line_search.h"
 
-namespace slab {
+namespace slab::calc {
 namespace {
 
 using namespace slab::testing;
@@ -129,7 +129,7 @@ TEST(UseStageTieTest, StressEqualsStrength) {
     ASSERT_EQ(FormUseStageStrength(p.in, p.s).*t.stress, p.in.*t.strength_value);
     const RunResult r = RunCalculation(texts);
     EXPECT_EQ(r.error, "");
-    const std::size_t stress_line = test_support::IndexOf(r.lines, t.stress_line);
+    const std::size_t stress_line = slab::testing::IndexOf(r.lines, t.stress_line);
     ASSERT_LT(stress_line + t.next_lines.size(), r.lines.size());
     for (std::size_t k = 0; k < t.next_lines.size(); ++k) EXPECT_EQ(r.lines[stress_line + 1 + k], t.next_lines[k]);
   }
@@ -140,7 +140,7 @@ TEST(UseStageTieTest, StressJustAboveStrengthFails) {
   const Prepared p0 = Prepare(WorkedExampleTexts());
   const double s2 = FormUseStageStrength(p0.in, p0.s).s2;
   const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::fa, ExactText(std::nextafter(s2, 0.0))}}));
-  const std::size_t s2_line = test_support::IndexOf(r.lines, "s2=M3/Wst+aE*M2/W01=184.31 MPa");
+  const std::size_t s2_line = slab::testing::IndexOf(r.lines, "s2=M3/Wst+aE*M2/W01=184.31 MPa");
   ASSERT_LT(s2_line + 1, r.lines.size());
   EXPECT_EQ(r.lines[s2_line + 1], "s2>fa, 不满足规范要求★★★");
 }
@@ -186,8 +186,8 @@ TEST(UseStageFaultTest, ReportEndsWhereTheFaultingGroupBegins) {
     const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::TK, "0"}}));
     EXPECT_EQ(r.error, "Floating point division by zero");
     ASSERT_EQ(r.lines.size(), 38u);
-    EXPECT_EQ(test_support::PositionOf(r.lines, "(一) 施工阶段计算"), 9u);
-    EXPECT_EQ(test_support::PositionOf(r.lines, "v<[v], 满足挠度设计要求"), 36u);
+    EXPECT_EQ(slab::testing::PositionOf(r.lines, "(一) 施工阶段计算"), 9u);
+    EXPECT_EQ(slab::testing::PositionOf(r.lines, "v<[v], 满足挠度设计要求"), 36u);
     EXPECT_EQ(r.lines.back(), "");
   }
   {
@@ -211,4 +211,4 @@ TEST(UseStageFaultTest, ReportEndsWhereTheFaultingGroupBegins) {
 }
 
 }  // namespace
-}  // namespace slab
+}  // namespace slab::calc

@@ -8,7 +8,7 @@
 
 #include "slab_design/checks.h"
 
-namespace slabdesign {
+namespace slab::design {
 namespace {
 
 struct Names {
@@ -47,4 +47,4 @@ TEST(ChecksTest, EveryCheckHasAColourOfItsOwnOnTheChart) {
 }
 
 }  // namespace
-}  // namespace slabdesign
+}  // namespace slab::design

@@ -9,16 +9,17 @@
 #include "slab_design/key_figures.h"
 #include "slab_design/verdicts.h"
 
-namespace cli_test {
+namespace slab::design {
+using namespace slab::testing;
 namespace {
 
-using slab::Input;
-using slabdesign::Check;
-using slabdesign::Verdict;
+using slab::calc::Input;
+using slab::design::Check;
+using slab::design::Verdict;
 
 struct Slab {
   const char* name;
-  slab::BoxTexts texts;
+  slab::calc::BoxTexts texts;
   const char* separator = ".";
 };
 
@@ -48,30 +49,30 @@ const Slab kSlabs[] = {
 
 class ReportAgreementTest : public ::testing::TestWithParam<Slab> {
  protected:
-  slab::DecimalSeparator Separator() const { return slab::DecimalSeparator(GetParam().separator); }
+  slab::calc::DecimalSeparator Separator() const { return slab::calc::DecimalSeparator(GetParam().separator); }
 };
 
 TEST_P(ReportAgreementTest, VerdictsAreTheReportsVerdicts) {
   const std::vector<std::string> lines = ReportLines(GetParam().texts, Separator());
-  slab::StringListReport unused;
-  const slabdesign::Verdicts verdicts = slabdesign::JudgeSlab(slab::CalculateSlab(GetParam().texts, unused, Separator()));
+  slab::calc::StringListReport unused;
+  const slab::design::Verdicts verdicts = slab::design::JudgeSlab(slab::calc::CalculateSlab(GetParam().texts, unused, Separator()));
   for (const VerdictLines& v : kVerdictLines) {
-    SCOPED_TRACE(std::string(slabdesign::CheckKey(v.check)));
+    SCOPED_TRACE(std::string(slab::design::CheckKey(v.check)));
     EXPECT_EQ(verdicts[v.check], VerdictInReport(lines, v));
   }
 }
 
 TEST_P(ReportAgreementTest, FiguresArePrintedAsTheReportPrintsThem) {
   const std::vector<std::string> lines = ReportLines(GetParam().texts, Separator());
-  slab::StringListReport unused;
-  const slab::SlabResults r = slab::CalculateSlab(GetParam().texts, unused, Separator());
-  const auto figures = slabdesign::FormatKeyFigures(r, Separator());
+  slab::calc::StringListReport unused;
+  const slab::calc::SlabResults r = slab::calc::CalculateSlab(GetParam().texts, unused, Separator());
+  const auto figures = slab::design::FormatKeyFigures(r, Separator());
   for (const FigureLine& f : kFigureLines) {
-    SCOPED_TRACE(std::string(slabdesign::kFigures[static_cast<std::size_t>(f.figure)].key));
+    SCOPED_TRACE(std::string(slab::design::kFigures[static_cast<std::size_t>(f.figure)].key));
     EXPECT_EQ(figures[static_cast<std::size_t>(f.figure)], PrintedFigure(lines, f.before, f.after, f.occurrence));
   }
   // The resistance is printed on the section type's own line.
-  EXPECT_EQ(figures[static_cast<std::size_t>(slabdesign::Figure::UseMu)], PrintedMu(lines));
+  EXPECT_EQ(figures[static_cast<std::size_t>(slab::design::Figure::UseMu)], PrintedMu(lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slabs, ReportAgreementTest, ::testing::ValuesIn(kSlabs),
@@ -80,20 +81,20 @@ INSTANTIATE_TEST_SUITE_P(Slabs, ReportAgreementTest, ::testing::ValuesIn(kSlabs)
 // Exact equality, which the grid rarely meets: the construction stage fails
 // on it, the use stage writes no row and so does not fail.
 TEST(JudgeSlabTest, EqualityFailsInTheConstructionStageOnly) {
-  slab::StringListReport unused;
-  slab::SlabResults r = slab::CalculateSlab(WorkedExample(), unused, slab::DecimalSeparator());
+  slab::calc::StringListReport unused;
+  slab::calc::SlabResults r = slab::calc::CalculateSlab(WorkedExample(), unused, slab::calc::DecimalSeparator());
   r.construction.M = r.construction.fWsc = r.construction.fWst = 1.5;
   r.construction.v = r.construction.vlim = 10;
   r.strength.M = r.strength.Mu;
   r.strength.s1 = r.input.fc;
   r.strength.s2 = r.input.fa;
   r.deflection.v = r.deflection.vlim;
-  const slabdesign::Verdicts v = slabdesign::JudgeSlab(r);
+  const slab::design::Verdicts v = slab::design::JudgeSlab(r);
   EXPECT_EQ(v[Check::ConstructionTopFibre], Verdict::Fail);
   EXPECT_EQ(v[Check::ConstructionBottomFibre], Verdict::Fail);
   EXPECT_EQ(v[Check::ConstructionDeflection], Verdict::Fail);
   for (const Check c : {Check::Capacity, Check::ConcreteStress, Check::DeckStress, Check::UseDeflection}) {
-    EXPECT_EQ(v[c], Verdict::None) << slabdesign::CheckKey(c);
+    EXPECT_EQ(v[c], Verdict::None) << slab::design::CheckKey(c);
   }
   EXPECT_EQ(v.FirstFailure(), Check::ConstructionTopFibre);
 }
@@ -101,18 +102,18 @@ TEST(JudgeSlabTest, EqualityFailsInTheConstructionStageOnly) {
 // A second-type section is judged on its own resistance, not on the
 // first type's Mu, which is never formed for it.
 TEST(JudgeSlabTest, SecondTypeCapacityUsesItsOwnResistance) {
-  slab::StringListReport unused;
-  slab::SlabResults r =
-      slab::CalculateSlab(WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}, {Input::L, "3.3"}}),
-                          unused, slab::DecimalSeparator());
+  slab::calc::StringListReport unused;
+  slab::calc::SlabResults r =
+      slab::calc::CalculateSlab(WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}, {Input::L, "3.3"}}),
+                          unused, slab::calc::DecimalSeparator());
   ASSERT_FALSE(r.strength.FirstType());
   ASSERT_TRUE(r.strength.second_type);
-  EXPECT_EQ(slabdesign::JudgeSlab(r)[Check::Capacity], Verdict::Pass);
+  EXPECT_EQ(slab::design::JudgeSlab(r)[Check::Capacity], Verdict::Pass);
   r.strength.M = r.strength.second_type->Mu * 1.001;
-  EXPECT_EQ(slabdesign::JudgeSlab(r)[Check::Capacity], Verdict::Fail);
+  EXPECT_EQ(slab::design::JudgeSlab(r)[Check::Capacity], Verdict::Fail);
   r.strength.M = r.strength.second_type->Mu;
-  EXPECT_EQ(slabdesign::JudgeSlab(r)[Check::Capacity], Verdict::None);
+  EXPECT_EQ(slab::design::JudgeSlab(r)[Check::Capacity], Verdict::None);
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::design

@@ -12,11 +12,12 @@
 #include "support/report_lines.h"
 #include "slab_design/key_figures.h"
 
-namespace cli_test {
+namespace slab::design {
+using namespace slab::testing;
 namespace {
 
-using slab::Input;
-using slabdesign::Check;
+using slab::calc::Input;
+using slab::design::Check;
 
 // Steps that pass, as closed ranges; every other step fails.
 struct Passing {
@@ -40,22 +41,22 @@ TEST(LongestPassingStepTest, FindsTheLargestPassingStepWhateverFailsBelowIt) {
       }
       return false;
     };
-    EXPECT_EQ(slabdesign::LongestPassingStep(3000, passes), c.expected);
+    EXPECT_EQ(slab::design::LongestPassingStep(3000, passes), c.expected);
   }
 }
 
 TEST(SpanTextTest, WritesHundredthsAsTyped) {
-  const slab::DecimalSeparator point, comma(",");
-  EXPECT_EQ(slabdesign::SpanText(1, point), "0.01");
-  EXPECT_EQ(slabdesign::SpanText(10, point), "0.10");
-  EXPECT_EQ(slabdesign::SpanText(345, point), "3.45");
-  EXPECT_EQ(slabdesign::SpanText(360, comma), "3,60");
-  EXPECT_EQ(slabdesign::SpanText(3000, point), "30.00");
+  const slab::calc::DecimalSeparator point, comma(",");
+  EXPECT_EQ(slab::design::SpanText(1, point), "0.01");
+  EXPECT_EQ(slab::design::SpanText(10, point), "0.10");
+  EXPECT_EQ(slab::design::SpanText(345, point), "3.45");
+  EXPECT_EQ(slab::design::SpanText(360, comma), "3,60");
+  EXPECT_EQ(slab::design::SpanText(3000, point), "30.00");
 }
 
 struct Governed {
   const char* name;
-  slab::BoxTexts texts;
+  slab::calc::BoxTexts texts;
   int longest;                 // hundredths, 0: none passes
   std::optional<Check> check;  // empty: the end of the search governs
 };
@@ -100,24 +101,24 @@ class GoverningCheckTest : public ::testing::TestWithParam<Governed> {};
 // has stars; just beyond it the first starred verdict is the governing one.
 TEST_P(GoverningCheckTest, LongestSpanAndTheCheckBeyondItAgreeWithTheReport) {
   const Governed& g = GetParam();
-  const slabdesign::SpanResult r = slabdesign::LongestSpan(g.texts, slab::DecimalSeparator());
+  const slab::design::SpanResult r = slab::design::LongestSpan(g.texts, slab::calc::DecimalSeparator());
   ASSERT_EQ(r.longest ? r.longest->hundredths : 0, g.longest);
-  const slab::DecimalSeparator sep;
-  slab::BoxTexts texts = g.texts;
+  const slab::calc::DecimalSeparator sep;
+  slab::calc::BoxTexts texts = g.texts;
   if (g.longest > 0) {
-    texts[slab::Index(Input::L)] = slabdesign::SpanText(g.longest, sep);
+    texts[slab::calc::Index(Input::L)] = slab::design::SpanText(g.longest, sep);
     EXPECT_EQ(FirstStarredVerdict(ReportLines(texts)), "");
   }
   if (!g.check) {
-    EXPECT_EQ(slabdesign::GoverningKind(r), slabdesign::Governing::SearchLimit);
-    EXPECT_EQ(slabdesign::GoverningKey(r), "search_limit");
+    EXPECT_EQ(slab::design::GoverningKind(r), slab::design::Governing::SearchLimit);
+    EXPECT_EQ(slab::design::GoverningKey(r), "search_limit");
     EXPECT_FALSE(r.beyond);
     return;
   }
   ASSERT_TRUE(r.beyond);
   EXPECT_EQ(r.beyond->hundredths, g.longest + 1);
-  EXPECT_EQ(slabdesign::GoverningKey(r), slabdesign::CheckKey(*g.check));
-  texts[slab::Index(Input::L)] = slabdesign::SpanText(g.longest + 1, sep);
+  EXPECT_EQ(slab::design::GoverningKey(r), slab::design::CheckKey(*g.check));
+  texts[slab::calc::Index(Input::L)] = slab::design::SpanText(g.longest + 1, sep);
   const std::string starred = FirstStarredVerdict(ReportLines(texts));
   EXPECT_NE(starred.find(kVerdictLines[static_cast<std::size_t>(*g.check)].fail), std::string::npos) << starred;
 }
@@ -126,29 +127,29 @@ INSTANTIATE_TEST_SUITE_P(Slabs, GoverningCheckTest, ::testing::ValuesIn(kGoverne
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LongestSpanTest, SecondTypeSectionIsNoFailure) {
-  const slabdesign::SpanResult r = slabdesign::LongestSpan(
-      WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}}), slab::DecimalSeparator());
+  const slab::design::SpanResult r = slab::design::LongestSpan(
+      WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}}), slab::calc::DecimalSeparator());
   ASSERT_TRUE(r.longest);
-  EXPECT_EQ(slabdesign::SectionTypeKey(*r.longest->results), "second");
+  EXPECT_EQ(slab::design::SectionTypeKey(*r.longest->results), "second");
 }
 
 TEST(LongestSpanTest, ACalculationThatStopsBeyondTheSpanGoverns) {
   // Loads so large that the construction-stage deflection leaves the double
   // range from 4.75 m on; every check passes below.
-  const slabdesign::SpanResult r = slabdesign::LongestSpan(
+  const slab::design::SpanResult r = slab::design::LongestSpan(
       WorkedExample({{Input::fa, "-10"}, {Input::CONS, "-1e306"}, {Input::SDL, "-1e306"}, {Input::LIVE, "-1e306"}}),
-      slab::DecimalSeparator());
+      slab::calc::DecimalSeparator());
   ASSERT_TRUE(r.longest);
   EXPECT_EQ(r.longest->hundredths, 474);
-  EXPECT_EQ(slabdesign::GoverningKey(r), "calculation_error");
+  EXPECT_EQ(slab::design::GoverningKey(r), "calculation_error");
   EXPECT_EQ(r.beyond->error, "Floating point overflow.");
 }
 
 TEST(LongestSpanTest, CommaSeparatorFeedsTheSpanAsTyped) {
-  const slabdesign::SpanResult r = slabdesign::LongestSpan(
+  const slab::design::SpanResult r = slab::design::LongestSpan(
       WorkedExample(
           {{Input::TK, "1,2"}, {Input::SDL, "1,5"}, {Input::CONS, "1,5"}, {Input::LIVE, "2,5"}, {Input::fc, "11,9"}}),
-      slab::DecimalSeparator(","));
+      slab::calc::DecimalSeparator(","));
   ASSERT_TRUE(r.longest);
   EXPECT_EQ(r.longest->hundredths, 259);
   EXPECT_EQ(r.longest->results->input.L, 2.59);
@@ -158,7 +159,7 @@ TEST(LongestSpanTest, CommaSeparatorFeedsTheSpanAsTyped) {
 // for slabs that pass, fail, stop and fail in windows, it must give exactly
 // what CalculateSlab gives, and its answer the one a full scan finds.
 TEST(SpanEvaluatorTest, ShortcutMatchesTheFullCalculationOnEveryGridSpan) {
-  const std::pair<const char*, slab::BoxTexts> slabs[] = {
+  const std::pair<const char*, slab::calc::BoxTexts> slabs[] = {
       {"WorkedExample", WorkedExample()},
       {"Window", WorkedExample({{Input::fa, "-10"}, {Input::CONS, "-2.6"}, {Input::SDL, "-10"}, {Input::LIVE, "-10"}})},
       {"SecondType", WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}})},
@@ -166,45 +167,45 @@ TEST(SpanEvaluatorTest, ShortcutMatchesTheFullCalculationOnEveryGridSpan) {
       {"NeverCalculates", WorkedExample({{Input::Is, "0"}})},
       {"NotANumber", WorkedExample({{Input::hc, "abc"}})},
   };
-  const slab::DecimalSeparator sep;
+  const slab::calc::DecimalSeparator sep;
   for (const auto& [name, texts] : slabs) {
     SCOPED_TRACE(name);
-    const slabdesign::SpanEvaluator evaluator(texts, sep);
+    const slab::design::SpanEvaluator evaluator(texts, sep);
     int longest_full = 0;
-    for (int step = slabdesign::kShortestSpan; step <= slabdesign::kLongestSpan; ++step) {
-      const slabdesign::SpanStep full = evaluator.Full(step), quick = evaluator.Quick(step);
+    for (int step = slab::design::kShortestSpan; step <= slab::design::kLongestSpan; ++step) {
+      const slab::design::SpanStep full = evaluator.Full(step), quick = evaluator.Quick(step);
       ASSERT_EQ(quick.results.has_value(), full.results.has_value()) << "at step " << step;
       ASSERT_EQ(quick.error, full.error) << "at step " << step;
       ASSERT_TRUE(quick.verdicts == full.verdicts) << "at step " << step;
       if (full.Passes()) longest_full = step;
     }
-    const slabdesign::SpanResult r = slabdesign::LongestSpan(texts, sep);
+    const slab::design::SpanResult r = slab::design::LongestSpan(texts, sep);
     EXPECT_EQ(r.longest ? r.longest->hundredths : 0, longest_full);
   }
 }
 
 // A way of calculating spans that agrees with the real one except at one
 // span, where either its quick or its full path says the opposite.
-class OneSpanDisagrees final : public slabdesign::SpanSteps {
+class OneSpanDisagrees final : public slab::design::SpanSteps {
  public:
   enum class Path { Quick, Full };
-  OneSpanDisagrees(const slab::BoxTexts& texts, Path path, int span)
-      : real_(texts, slab::DecimalSeparator()), path_(path), span_(span) {}
+  OneSpanDisagrees(const slab::calc::BoxTexts& texts, Path path, int span)
+      : real_(texts, slab::calc::DecimalSeparator()), path_(path), span_(span) {}
 
-  slabdesign::SpanStep Full(int h) const override { return Maybe(Path::Full, real_.Full(h)); }
-  slabdesign::SpanStep Quick(int h) const override { return Maybe(Path::Quick, real_.Quick(h)); }
+  slab::design::SpanStep Full(int h) const override { return Maybe(Path::Full, real_.Full(h)); }
+  slab::design::SpanStep Quick(int h) const override { return Maybe(Path::Quick, real_.Quick(h)); }
 
  private:
-  slabdesign::SpanStep Maybe(Path path, slabdesign::SpanStep step) const {
+  slab::design::SpanStep Maybe(Path path, slab::design::SpanStep step) const {
     if (path != path_ || step.hundredths != span_) return step;
     if (step.Passes()) {
-      step.verdicts.of[static_cast<std::size_t>(Check::DeckStress)] = slabdesign::Verdict::Fail;
+      step.verdicts.of[static_cast<std::size_t>(Check::DeckStress)] = slab::design::Verdict::Fail;
     } else {
-      step.verdicts.of.fill(slabdesign::Verdict::Pass);
+      step.verdicts.of.fill(slab::design::Verdict::Pass);
     }
     return step;
   }
-  slabdesign::SpanEvaluator real_;
+  slab::design::SpanEvaluator real_;
   Path path_;
   int span_;
 };
@@ -225,14 +226,14 @@ TEST(LongestSpanTest, StopsWhenTheQuickAndTheFullPathDisagree) {
       {"FullFailsTheAnswer", OneSpanDisagrees::Path::Full, 259},
       {"FullPassesTheSpanAbove", OneSpanDisagrees::Path::Full, 260},
   };
-  const slab::DecimalSeparator sep;
-  ASSERT_EQ(slabdesign::LongestSpan(WorkedExample(), sep).longest->hundredths, 259);
+  const slab::calc::DecimalSeparator sep;
+  ASSERT_EQ(slab::design::LongestSpan(WorkedExample(), sep).longest->hundredths, 259);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const OneSpanDisagrees steps(WorkedExample(), c.path, c.span);
-    EXPECT_THROW(slabdesign::LongestSpan(steps, sep), std::logic_error);
+    EXPECT_THROW(slab::design::LongestSpan(steps, sep), std::logic_error);
   }
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace slab::design

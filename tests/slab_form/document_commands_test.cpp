@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "calc_sheet/html_sheet.h"
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_sheet/html_sheet.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "support/temp_dir.h"
 #include "fake_view.h"
 #include "support/slab_test_support.h"
@@ -17,14 +17,14 @@
 
 namespace {
 
-using form_test::FakeView;
-using form_test::kThreeLineCatalogue;
-using slab::Input;
+using slab::testing::FakeView;
+using slab::testing::kThreeLineCatalogue;
+using slab::calc::Input;
 using slab::testing::ReadFile;
-using slabform::SheetTarget;
-using slabform::SheetType;
+using slab::form::SheetTarget;
+using slab::form::SheetType;
 
-class FakeDialogs final : public slabform::DocumentDialogs {
+class FakeDialogs final : public slab::form::DocumentDialogs {
  public:
   std::optional<SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override {
     suggestions.emplace_back(suggested);
@@ -54,14 +54,14 @@ class DocumentCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_.Write("SECTION.TXT", kThreeLineCatalogue);
-    form_ = std::make_unique<slabform::SlabForm>(view_, catalogue_, slab::DecimalSeparator(),
+    form_ = std::make_unique<slab::form::SlabForm>(view_, catalogue_, slab::calc::DecimalSeparator(),
                                                  (dir_.path() / "SECTION.TXT").string());
     form_->Created();
     form_->AboutToShow();
     view_.report = "what the user typed";
   }
 
-  slabform::DocumentCommands Commands(slabform::PdfWriter pdf = {}) {
+  slab::form::DocumentCommands Commands(slab::form::PdfWriter pdf = {}) {
     return {view_, catalogue_, *form_, std::move(pdf), [] { return std::string("2026-01-02"); }};
   }
   std::string Path(const char* name) const { return (dir_.path() / name).string(); }
@@ -69,27 +69,27 @@ class DocumentCommandsTest : public ::testing::Test {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_.path()), {}));
   }
 
-  deck_test::TempDir dir_;
+  slab::testing::TempDir dir_;
   FakeView view_;
-  deck::DeckCatalogue catalogue_;
-  std::unique_ptr<slabform::SlabForm> form_;
+  slab::catalogue::DeckCatalogue catalogue_;
+  std::unique_ptr<slab::form::SlabForm> form_;
   FakeDialogs dialogs_;
 };
 
 TEST_F(DocumentCommandsTest, SavesTheSheetOfTheBoxesAndLeavesTheReportArea) {
-  view_.boxes[slab::Index(Input::L)] = "3";
+  view_.boxes[slab::calc::Index(Input::L)] = "3";
   dialogs_.sheet_answer = SheetTarget{Path("sheet"), SheetType::Html};
   Commands().SaveSheet(dialogs_);
   EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"YX75-200-600_2026-01-02.html"});
   EXPECT_FALSE(dialogs_.pdf_offered);
   const std::string html = ReadFile(Path("sheet.html"));
-  sheet::SheetRequest request{view_.boxes, {}, "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
-  EXPECT_EQ(html, sheet::WriteHtml(sheet::MakeSheet(request)));
+  slab::sheet::SheetRequest request{view_.boxes, {}, "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
+  EXPECT_EQ(html, slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)));
   EXPECT_EQ(view_.report, "what the user typed");
 }
 
 TEST_F(DocumentCommandsTest, TheFileTypeChosenDecides) {
-  const auto commands = [this] { return Commands([](const sheet::Sheet& s) { return "PDF of " + s.date; }); };
+  const auto commands = [this] { return Commands([](const slab::sheet::Sheet& s) { return "PDF of " + s.date; }); };
   dialogs_.sheet_answer = SheetTarget{Path("a"), SheetType::Pdf};
   commands().SaveSheet(dialogs_);
   EXPECT_TRUE(dialogs_.pdf_offered);
@@ -101,7 +101,7 @@ TEST_F(DocumentCommandsTest, TheFileTypeChosenDecides) {
 }
 
 TEST_F(DocumentCommandsTest, PrintsThePdfWhereThereIsOne) {
-  Commands([](const sheet::Sheet&) { return std::string("%PDF-"); }).PrintSheet(dialogs_);
+  Commands([](const slab::sheet::Sheet&) { return std::string("%PDF-"); }).PrintSheet(dialogs_);
   EXPECT_EQ(dialogs_.printed, "%PDF-");
   EXPECT_EQ(dialogs_.printed_type, SheetType::Pdf);
   EXPECT_EQ(dialogs_.printed_title, "压型钢板组合楼板计算书");
@@ -110,7 +110,7 @@ TEST_F(DocumentCommandsTest, PrintsThePdfWhereThereIsOne) {
 }
 
 TEST_F(DocumentCommandsTest, ASlabThatCannotBeCalculatedGivesCalculatesBoxAndNoFile) {
-  view_.boxes[slab::Index(Input::hc)] = "8o";
+  view_.boxes[slab::calc::Index(Input::hc)] = "8o";
   dialogs_.sheet_answer = SheetTarget{Path("s.pdf"), SheetType::Pdf};
   view_.ExpectErrorBoxes(2);
   Commands().SaveSheet(dialogs_);
@@ -127,15 +127,15 @@ TEST_F(DocumentCommandsTest, ASlabThatCannotBeCalculatedGivesCalculatesBoxAndNoF
 TEST_F(DocumentCommandsTest, InputsComeBackAsTypedWithTheirModel) {
   view_.Pick(1);  // YX51-250-750
   form_->ApplyPickedModel();
-  view_.boxes[slab::Index(Input::B1)] = " 40,5 ";
-  view_.boxes[slab::Index(Input::hc)] = "";
-  const slab::BoxTexts saved = view_.boxes;
+  view_.boxes[slab::calc::Index(Input::B1)] = " 40,5 ";
+  view_.boxes[slab::calc::Index(Input::hc)] = "";
+  const slab::calc::BoxTexts saved = view_.boxes;
   dialogs_.path_answer = Path("slab.csv");
   Commands().SaveInputs(dialogs_);
   EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"YX51-250-750_2026-01-02.csv"});
 
   form_->LoadCatalogue();  // the first model again, its numbers in the boxes
-  view_.boxes[slab::Index(Input::L)] = "9";
+  view_.boxes[slab::calc::Index(Input::L)] = "9";
   Commands().OpenInputs(dialogs_);
   EXPECT_EQ(view_.boxes, saved);
   EXPECT_EQ(view_.selected, 1);
@@ -147,14 +147,14 @@ TEST_F(DocumentCommandsTest, InputsComeBackAsTypedWithTheirModel) {
 // whatever the box held before.
 TEST_F(DocumentCommandsTest, BlankCellsKeepTheDefaultOrTheModelsText) {
   dir_.Write("part.csv", "model,L,hc,TK\nYX51-250-750,3,,\"\"\n");
-  view_.boxes[slab::Index(Input::hc)] = "120";
-  view_.boxes[slab::Index(Input::LIVE)] = "9";
+  view_.boxes[slab::calc::Index(Input::hc)] = "120";
+  view_.boxes[slab::calc::Index(Input::LIVE)] = "9";
   dialogs_.path_answer = Path("part.csv");
   Commands().OpenInputs(dialogs_);
-  slab::BoxTexts expected = slab::kDesignTimeTexts;
+  slab::calc::BoxTexts expected = slab::calc::kDesignTimeTexts;
   for (const auto& [input, text] : {std::pair{Input::B1, "40.5"}, {Input::B2, "27"}, {Input::B3, "135"},
                                     {Input::hs, "51"}, {Input::Is, "39.45"}, {Input::L, "3"}, {Input::TK, ""}}) {
-    expected[slab::Index(input)] = text;
+    expected[slab::calc::Index(input)] = text;
   }
   EXPECT_EQ(view_.boxes, expected);
   EXPECT_EQ(view_.selected, 1);
@@ -169,7 +169,7 @@ TEST_F(DocumentCommandsTest, AnOpenedBoxHoldingANulIsQuotedWhole) {
                         "a,,56,15,58,75,\"1.\0x5\",1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n"s);
   dialogs_.path_answer = Path("cell_with_nul.csv");
   Commands().OpenInputs(dialogs_);
-  ASSERT_EQ(view_.boxes[slab::Index(Input::hc)], "1.\0x5"s);
+  ASSERT_EQ(view_.boxes[slab::calc::Index(Input::hc)], "1.\0x5"s);
   view_.ExpectErrorBoxes(2);
   form_->Calculate();
   dialogs_.sheet_answer = SheetTarget{Path("s.html"), SheetType::Html};
@@ -183,7 +183,7 @@ TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
   dir_.Write("two.csv", "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is\n"
                         "a,,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n"
                         "b,,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
-  const slab::BoxTexts before = view_.boxes;
+  const slab::calc::BoxTexts before = view_.boxes;
   view_.ExpectErrorBoxes(2);
   dialogs_.path_answer = Path("two.csv");
   Commands().OpenInputs(dialogs_);
@@ -198,7 +198,7 @@ TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
 }
 
 TEST_F(DocumentCommandsTest, CancelledDialogsDoNothing) {
-  const slab::BoxTexts before = view_.boxes;
+  const slab::calc::BoxTexts before = view_.boxes;
   Commands().SaveSheet(dialogs_);
   Commands().SaveInputs(dialogs_);
   Commands().OpenInputs(dialogs_);
@@ -207,8 +207,8 @@ TEST_F(DocumentCommandsTest, CancelledDialogsDoNothing) {
 }
 
 TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {
-  EXPECT_EQ(slabform::SuggestedFileName("", "2026-01-02", ".pdf"), "计算书_2026-01-02.pdf");
-  EXPECT_EQ(slabform::SuggestedFileName("A/B:C*\"", "2026-01-02", ".csv"), "A_B_C___2026-01-02.csv");
+  EXPECT_EQ(slab::form::SuggestedFileName("", "2026-01-02", ".pdf"), "计算书_2026-01-02.pdf");
+  EXPECT_EQ(slab::form::SuggestedFileName("A/B:C*\"", "2026-01-02", ".csv"), "A_B_C___2026-01-02.csv");
   struct Case {
     const char* name;
     SheetTarget chosen;
@@ -221,7 +221,7 @@ TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {
                         Case{"HtmExtensionOverPdf", {"x.htm", SheetType::Pdf}, "x.htm", SheetType::Html},
                         Case{"OtherExtensionKept", {"x.txt", SheetType::Html}, "x.txt.html", SheetType::Html}}) {
     SCOPED_TRACE(c.name);
-    const SheetTarget t = slabform::ResolveSheetTarget(c.chosen);
+    const SheetTarget t = slab::form::ResolveSheetTarget(c.chosen);
     EXPECT_EQ(t.path, c.path);
     EXPECT_EQ(t.type, c.type) << c.path;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The window as plain data, for driving slabform::SlabForm without a toolkit.
+// The window as plain data, for driving slab::form::SlabForm without a toolkit.
 // It behaves as the real controls do where the behaviour depends on them: a
 // cleared list selects nothing, an index outside the list selects nothing,
 // appended report rows follow the existing text on a row of their own.
@@ -12,7 +12,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_form/form_view.h"
 
-namespace form_test {
+namespace slab::testing {
 
 // The catalogue the form tests load: three models; line 0 is applied only
 // when the list is empty.
@@ -21,20 +21,20 @@ inline const std::string kThreeLineCatalogue =
     "1,YX75-200-600,1.2,151.84,75,56,15,58\n"
     "2,YX51-250-750,0.8,39.45,51,40.5,27,135\n";
 
-class FakeView final : public slabform::FormView {
+class FakeView final : public slab::form::FormView {
  public:
   struct Box {
     std::string caption, text;
   };
 
-  FakeView() : boxes(slab::kDesignTimeTexts) {}
+  FakeView() : boxes(slab::calc::kDesignTimeTexts) {}
 
   // A box the test did not announce fails the test at once: a real window
   // would block on it.
   void ExpectErrorBoxes(int count) { allowed_boxes_ = static_cast<int>(error_boxes.size()) + count; }
 
-  std::string BoxText(slab::Input box) const override { return boxes[slab::Index(box)]; }
-  void SetBoxText(slab::Input box, std::string_view text) override { boxes[slab::Index(box)] = std::string(text); }
+  std::string BoxText(slab::calc::Input box) const override { return boxes[slab::calc::Index(box)]; }
+  void SetBoxText(slab::calc::Input box, std::string_view text) override { boxes[slab::calc::Index(box)] = std::string(text); }
 
   void ClearModelList() override {
     models.clear();
@@ -68,7 +68,7 @@ class FakeView final : public slabform::FormView {
 
   void OpenMakerPage() override { ++maker_pages_opened; }
 
-  slab::BoxTexts boxes;
+  slab::calc::BoxTexts boxes;
   std::vector<std::string> models;
   int selected = -1;
   std::string report;  // rows separated by '\n', as the report area holds them
@@ -83,4 +83,4 @@ class FakeView final : public slabform::FormView {
   int allowed_boxes_ = 0;
 };
 
-}  // namespace form_test
+}  // namespace slab::testing

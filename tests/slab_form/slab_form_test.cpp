@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "support/system_reasons.h"
 #include "support/temp_dir.h"
 #include "fake_view.h"
@@ -18,9 +18,9 @@
 
 namespace {
 
-using form_test::FakeView;
-using form_test::kThreeLineCatalogue;
-using slab::Input;
+using slab::testing::FakeView;
+using slab::testing::kThreeLineCatalogue;
+using slab::calc::Input;
 
 class SlabFormTest : public ::testing::Test {
  protected:
@@ -28,8 +28,8 @@ class SlabFormTest : public ::testing::Test {
   void WriteCatalogue(const std::string& bytes) { dir_.Write("SECTION.TXT", bytes); }
 
   // The window created and shown, as the toolkit runs them.
-  slabform::SlabForm& Start(const slab::DecimalSeparator& sep = {}) {
-    form_ = std::make_unique<slabform::SlabForm>(view_, catalogue_, sep, CataloguePath());
+  slab::form::SlabForm& Start(const slab::calc::DecimalSeparator& sep = {}) {
+    form_ = std::make_unique<slab::form::SlabForm>(view_, catalogue_, sep, CataloguePath());
     form_->Created();
     form_->AboutToShow();
     return *form_;
@@ -37,30 +37,30 @@ class SlabFormTest : public ::testing::Test {
 
   // The report the calculation writes for the texts the boxes hold, as the
   // report area shows it.
-  std::string CoreReport(const slab::DecimalSeparator& sep = {}) const {
-    slab::StringListReport report;
-    slab::CalculateSlab(view_.boxes, report, sep);
+  std::string CoreReport(const slab::calc::DecimalSeparator& sep = {}) const {
+    slab::calc::StringListReport report;
+    slab::calc::CalculateSlab(view_.boxes, report, sep);
     std::string text = report.Text();
     text.pop_back();  // the area holds no break after its last row
     return text;
   }
 
-  deck_test::TempDir dir_;
+  slab::testing::TempDir dir_;
   FakeView view_;
-  deck::DeckCatalogue catalogue_;
-  std::unique_ptr<slabform::SlabForm> form_;
+  slab::catalogue::DeckCatalogue catalogue_;
+  std::unique_ptr<slab::form::SlabForm> form_;
 };
 
 TEST_F(SlabFormTest, StartWithoutCatalogueShowsTwoBoxesAndDesignTimeTexts) {
   view_.ExpectErrorBoxes(2);
   Start();
-  const std::string expected = "Cannot open file \"" + CataloguePath() + "\". " + deck_test::MissingFileReason() + ".";
+  const std::string expected = "Cannot open file \"" + CataloguePath() + "\". " + slab::testing::MissingFileReason() + ".";
   ASSERT_EQ(view_.error_boxes.size(), 2u);
   for (const FakeView::Box& box : view_.error_boxes) {
-    EXPECT_EQ(box.caption, slabform::kApplicationTitle);
+    EXPECT_EQ(box.caption, slab::form::kApplicationTitle);
     EXPECT_EQ(box.text, expected);
   }
-  EXPECT_EQ(view_.boxes, slab::kDesignTimeTexts);
+  EXPECT_EQ(view_.boxes, slab::calc::kDesignTimeTexts);
   EXPECT_TRUE(view_.models.empty());
   EXPECT_EQ(view_.selected, -1);
   EXPECT_EQ(view_.report, "");
@@ -73,7 +73,7 @@ TEST_F(SlabFormTest, StartWithCatalogueAppliesFirstListedModel) {
   EXPECT_TRUE(view_.error_boxes.empty());
   EXPECT_EQ(view_.models, (std::vector<std::string>{"YX75-200-600", "YX51-250-750"}));
   EXPECT_EQ(view_.selected, 0);
-  const slab::BoxTexts expected = {"56", "15", "58", "75", "80", "1.2", "2.4",
+  const slab::calc::BoxTexts expected = {"56", "15", "58", "75", "80", "1.2", "2.4",
                                    "1.5", "1.5", "2.5", "215", "11.9", "28000", "151.84"};
   EXPECT_EQ(view_.boxes, expected);
   EXPECT_EQ(view_.report, "");
@@ -101,11 +101,11 @@ TEST_F(SlabFormTest, LetterInABoxShowsOneBoxAndKeepsTheReport) {
   auto& form = Start();
   form.Calculate();
   const std::string before = view_.report;
-  view_.boxes[slab::Index(Input::hc)] = "8o";
+  view_.boxes[slab::calc::Index(Input::hc)] = "8o";
   view_.ExpectErrorBoxes(1);
   form.Calculate();
   ASSERT_EQ(view_.error_boxes.size(), 1u);
-  EXPECT_EQ(view_.error_boxes[0].caption, slabform::kApplicationTitle);
+  EXPECT_EQ(view_.error_boxes[0].caption, slab::form::kApplicationTitle);
   EXPECT_EQ(view_.error_boxes[0].text, "'8o' is not a valid floating point value.");
   EXPECT_EQ(view_.report, before);
 }
@@ -113,7 +113,7 @@ TEST_F(SlabFormTest, LetterInABoxShowsOneBoxAndKeepsTheReport) {
 TEST_F(SlabFormTest, FaultInTheUseStageShowsTheLinesWrittenBehindTheBox) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& form = Start();
-  view_.boxes[slab::Index(Input::TK)] = "0";  // no steel: the cracked section has no depth
+  view_.boxes[slab::calc::Index(Input::TK)] = "0";  // no steel: the cracked section has no depth
   view_.ExpectErrorBoxes(1);
   form.Calculate();
   ASSERT_EQ(view_.error_boxes.size(), 1u);
@@ -131,25 +131,25 @@ TEST_F(SlabFormTest, LoadAfterCalculationEmptiesReportAndReappliesFirstModel) {
   auto& form = Start();
   view_.Pick(1);
   form.ApplyPickedModel();
-  view_.boxes[slab::Index(Input::B1)] = "70";
+  view_.boxes[slab::calc::Index(Input::B1)] = "70";
   form.Calculate();
   ASSERT_FALSE(view_.report.empty());
   form.LoadCatalogue();
   EXPECT_EQ(view_.report, "");
   EXPECT_EQ(view_.selected, 0);
-  EXPECT_EQ(view_.boxes[slab::Index(Input::B1)], "56");
-  EXPECT_EQ(view_.boxes[slab::Index(Input::Is)], "151.84");
+  EXPECT_EQ(view_.boxes[slab::calc::Index(Input::B1)], "56");
+  EXPECT_EQ(view_.boxes[slab::calc::Index(Input::Is)], "151.84");
   EXPECT_TRUE(view_.error_boxes.empty());
 }
 
 TEST_F(SlabFormTest, PickingAModelWritesItsSixNumbersOnly) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& form = Start();
-  view_.boxes[slab::Index(Input::L)] = "3.3";
+  view_.boxes[slab::calc::Index(Input::L)] = "3.3";
   view_.report = "typed by the user";
   view_.Pick(1);
   form.ApplyPickedModel();
-  const slab::BoxTexts expected = {"40.5", "27", "135", "51", "80", "0.8", "3.3",
+  const slab::calc::BoxTexts expected = {"40.5", "27", "135", "51", "80", "0.8", "3.3",
                                    "1.5", "1.5", "2.5", "215", "11.9", "28000", "39.45"};
   EXPECT_EQ(view_.boxes, expected);
   EXPECT_EQ(view_.report, "typed by the user");
@@ -160,7 +160,7 @@ TEST_F(SlabFormTest, FailedLoadShowsTheNamesReadSoFarAndKeepsListAndBoxes) {
   auto& form = Start();
   form.Calculate();
   const std::string report = view_.report;
-  const slab::BoxTexts boxes = view_.boxes;
+  const slab::calc::BoxTexts boxes = view_.boxes;
   WriteCatalogue("0,首行,9,99,99,9,9,9\n1,新型号,1.2,x,75,60,15,58\n2,YX51-250-750,0.8,39.45,51,40.5,27,135\n");
   view_.ExpectErrorBoxes(1);
   form.LoadCatalogue();
@@ -178,13 +178,13 @@ TEST_F(SlabFormTest, CatalogueThatCannotBeOpenedLaterChangesNothing) {
   auto& form = Start();
   form.Calculate();
   const std::string report = view_.report;
-  const slab::BoxTexts boxes = view_.boxes;
+  const slab::calc::BoxTexts boxes = view_.boxes;
   std::filesystem::remove(CataloguePath());
   view_.ExpectErrorBoxes(1);
   form.LoadCatalogue();
   ASSERT_EQ(view_.error_boxes.size(), 1u);
   EXPECT_EQ(view_.error_boxes[0].text,
-            "Cannot open file \"" + CataloguePath() + "\". " + deck_test::MissingFileReason() + ".");
+            "Cannot open file \"" + CataloguePath() + "\". " + slab::testing::MissingFileReason() + ".");
   EXPECT_EQ(view_.report, report);
   EXPECT_EQ(view_.models, (std::vector<std::string>{"YX75-200-600", "YX51-250-750"}));
   EXPECT_EQ(view_.selected, 0);
@@ -199,14 +199,14 @@ TEST_F(SlabFormTest, PickPastTheRecordsAFailedLoadKeptChangesNothing) {
   WriteCatalogue("0,短,x,1,1,1,1,1\n");
   view_.ExpectErrorBoxes(1);
   form.LoadCatalogue();
-  const slab::BoxTexts boxes = view_.boxes;
+  const slab::calc::BoxTexts boxes = view_.boxes;
   view_.Pick(1);
   form.ApplyPickedModel();
   EXPECT_EQ(view_.boxes, boxes);
-  view_.boxes[slab::Index(Input::B1)] = "typed";
+  view_.boxes[slab::calc::Index(Input::B1)] = "typed";
   view_.Pick(0);  // record 1 is the earlier load's, kept
   form.ApplyPickedModel();
-  EXPECT_EQ(view_.boxes[slab::Index(Input::B1)], "56");
+  EXPECT_EQ(view_.boxes[slab::calc::Index(Input::B1)], "56");
   EXPECT_EQ(view_.error_boxes.size(), 1u);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SlabFormTest, BannerOpensTheMakersPageAndChangesNothing) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& form = Start();
   form.Calculate();
-  const slab::BoxTexts boxes = view_.boxes;
+  const slab::calc::BoxTexts boxes = view_.boxes;
   const std::string report = view_.report;
   form.OpenMakerPage();
   EXPECT_EQ(view_.maker_pages_opened, 1);
@@ -239,13 +239,13 @@ TEST_F(SlabFormTest, BannerOpensTheMakersPageAndChangesNothing) {
 TEST_F(SlabFormTest, RegionalSymbolServesEveryLaterReadingAndWriting) {
   WriteCatalogue(kThreeLineCatalogue);
   auto& form = Start();
-  const slab::DecimalSeparator comma(",");
+  const slab::calc::DecimalSeparator comma(",");
   form.RegionalSettingsChanged(comma);
   EXPECT_EQ(form.separator(), comma);
   for (auto& [input, text] : std::initializer_list<std::pair<Input, const char*>>{
            {Input::TK, "1,2"}, {Input::L, "2,4"}, {Input::CONS, "1,5"}, {Input::SDL, "1,5"},
            {Input::LIVE, "2,5"}, {Input::fc, "11,9"}, {Input::Is, "151,84"}}) {
-    view_.boxes[slab::Index(input)] = text;
+    view_.boxes[slab::calc::Index(input)] = text;
   }
   form.Calculate();
   EXPECT_TRUE(view_.error_boxes.empty());

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "deck_catalogue/deck_catalogue.h"
-#include "deck_catalogue/deck_model.h"
+#include "slab_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_model.h"
 
-namespace deck_test {
+namespace slab::testing {
 
 // Three models; line 0 is the window's design-time profile.
 inline constexpr std::string_view kThreeLines =
@@ -29,7 +29,7 @@ inline DeckBoxes Texts(const char* b1, const char* b2, const char* b3, const cha
   return {b1, b2, b3, hs, tk, is};
 }
 
-class CatalogueTest : public testing::Test {
+class CatalogueTest : public ::testing::Test {
  protected:
   // A load that stops fails the test.
   void Load(std::string_view text) { Expect(catalogue.LoadSectionText(text, separator), true); }
@@ -53,18 +53,18 @@ class CatalogueTest : public testing::Test {
   // What picking list entry `entry` writes into the six boxes (-1: nothing
   // selected).
   DeckBoxes Picked(int entry) const {
-    const std::optional<deck::DeckTexts> texts = deck::ModelBoxTexts(catalogue, entry, separator);
+    const std::optional<slab::catalogue::DeckTexts> texts = slab::catalogue::ModelBoxTexts(catalogue, entry, separator);
     if (!texts) return {};
-    const deck::DeckTexts& t = *texts;
+    const slab::catalogue::DeckTexts& t = *texts;
     return {t[0], t[1], t[2], t[3], t[4], t[5]};
   }
 
-  deck::DeckCatalogue catalogue;
-  deck::CatalogueLoad load;
-  slab::DecimalSeparator separator;
+  slab::catalogue::DeckCatalogue catalogue;
+  slab::catalogue::CatalogueLoad load;
+  slab::calc::DecimalSeparator separator;
 
  private:
-  std::string Expect(deck::CatalogueLoad outcome, bool complete) {
+  std::string Expect(slab::catalogue::CatalogueLoad outcome, bool complete) {
     load = std::move(outcome);
     if (load.complete() != complete) {
       ADD_FAILURE() << (complete ? "the load stopped: " + *load.error : std::string("the load succeeded"));
@@ -73,4 +73,4 @@ class CatalogueTest : public testing::Test {
   }
 };
 
-}  // namespace deck_test
+}  // namespace slab::testing

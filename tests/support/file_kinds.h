@@ -24,7 +24,7 @@
 #include <string_view>
 #include <thread>
 
-namespace deck_test {
+namespace slab::testing {
 
 // A FIFO at `path`. Opening one for reading waits for a writer; should a
 // load wait there, the guard opens the FIFO for writing at the end of the
@@ -152,4 +152,4 @@ inline std::optional<std::string> RunAsNobody(const std::function<std::string()>
   return text;
 }
 
-}  // namespace deck_test
+}  // namespace slab::testing

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace test_support {
+namespace slab::testing {
 
 // The occurrence-th line (0: the first) that starts with `start`; when there
 // is none, a text that says so, which no expected line equals.
@@ -33,4 +33,4 @@ inline std::size_t IndexOf(const std::vector<std::string>& lines, std::string_vi
   return at;
 }
 
-}  // namespace test_support
+}  // namespace slab::testing

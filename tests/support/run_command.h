@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-namespace test_support {
+namespace slab::testing {
 
 struct Command {
   int status = -1;  // exit status, -1 when the command did not exit normally
@@ -26,4 +26,4 @@ inline Command RunCommand(const std::string& command) {
   return c;
 }
 
-}  // namespace test_support
+}  // namespace slab::testing

@@ -24,6 +24,7 @@
 #include "support/worked_example.h"
 
 namespace slab::testing {
+using namespace slab::calc;
 
 inline BoxTexts With(BoxTexts t, std::initializer_list<std::pair<Input, std::string>> changes) {
   for (const auto& [input, text] : changes) t[Index(input)] = text;
@@ -46,7 +47,7 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-inline std::string TestDataPath(const std::string& name) { return test_paths::TestData(name); }
+inline std::string TestDataPath(const std::string& name) { return slab::testing::TestData(name); }
 
 // The worked example's report, written by hand from the report tables and
 // the numbers the worked examples give.

@@ -8,7 +8,7 @@
 #include "slab_os/system_reason.h"
 #endif
 
-namespace deck_test {
+namespace slab::testing {
 
 #ifdef _WIN32
 inline std::string WindowsReason(unsigned long code) {
@@ -22,4 +22,4 @@ inline std::string MissingFileReason() { return "No such file or directory"; }
 inline std::string FolderReason() { return "Is a directory"; }
 #endif
 
-}  // namespace deck_test
+}  // namespace slab::testing

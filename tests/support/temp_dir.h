@@ -6,7 +6,7 @@
 #include <string_view>
 #include <random>
 
-namespace deck_test {
+namespace slab::testing {
 
 // A directory of its own for one test's fixture files, removed afterwards.
 class TempDir {
@@ -42,4 +42,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace deck_test
+}  // namespace slab::testing

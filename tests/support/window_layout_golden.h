@@ -3,7 +3,7 @@
 // of both windows: each window must show exactly these, whatever its own
 // layout code derives them from.
 
-namespace test_support {
+namespace slab::testing {
 
 struct DesignedControl {
   const char* name;    // the object name
@@ -55,4 +55,4 @@ inline constexpr DesignedControl kDesignedControls[] = {
     {"Button2", "GroupBox3", 168, 64, 75, 25, "载入表格"},
 };
 
-}  // namespace test_support
+}  // namespace slab::testing

@@ -3,6 +3,7 @@
 #include "slab_calc/slab_input.h"
 
 namespace slab::testing {
+using namespace slab::calc;
 
 // The window's design-time texts with Is = 100.
 inline BoxTexts WorkedExampleTexts() {

@@ -77,7 +77,7 @@ void CheckBannerLooks(const QImage& image) {
   EXPECT_TRUE(IsLightYellow(ground)) << std::hex << ground;
 }
 
-class EmbeddedPicture : public testing::TestWithParam<PictureCase> {};
+class EmbeddedPicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(EmbeddedPicture, DecodesAtItsSizeWithTheExpectedColours) {
   const PictureCase& c = GetParam();
@@ -91,7 +91,7 @@ TEST_P(EmbeddedPicture, DecodesAtItsSizeWithTheExpectedColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, EmbeddedPicture,
-    testing::Values(PictureCase{":/pictures/section.jpg", {488, 160}, CheckSectionLooks},
+    ::testing::Values(PictureCase{":/pictures/section.jpg", {488, 160}, CheckSectionLooks},
                     PictureCase{":/pictures/banner.jpg", {183, 46}, CheckBannerLooks}),
     [](const auto& info) { return info.index == 0 ? "Section" : "Banner"; });
 
@@ -147,7 +147,7 @@ struct DamageCase {
 };
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
-class DamagedJpeg : public testing::TestWithParam<DamageCase> {};
+class DamagedJpeg : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedJpeg, GivesNullImage) {
   EXPECT_TRUE(DecodeJpeg(GetParam().bytes()).isNull());
@@ -155,7 +155,7 @@ TEST_P(DamagedJpeg, GivesNullImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedJpeg,
-    testing::Values(
+    ::testing::Values(
         DamageCase{"Empty", [] { return QByteArray(); }},
         DamageCase{"RandomBytes", [] { return RandomBytes(4096); }},
         DamageCase{"RandomAfterStartMarker",

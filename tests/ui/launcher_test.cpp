@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using slab::testing::ReadFile;
 
 // An installed tree whose comb_slab only tells where it was started and how.
-class LauncherTest : public testing::Test {
+class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(root() / "usr/bin");
@@ -43,7 +43,7 @@ class LauncherTest : public testing::Test {
     return ReadFile(out.string());
   }
 
-  deck_test::TempDir dir;
+  slab::testing::TempDir dir;
 };
 
 TEST_F(LauncherTest, FirstStartGetsTheSampleCatalogueInTheDefaultFolder) {
@@ -75,7 +75,7 @@ TEST_F(LauncherTest, XdgDataHomeChoosesTheFolderWhenAbsolute) {
 }
 
 TEST_F(LauncherTest, DesktopEntryStartsTheLauncher) {
-  const std::string entry = ReadFile(test_paths::Source("ui/comb_slab.desktop"));
+  const std::string entry = ReadFile(slab::testing::Source("ui/comb_slab.desktop"));
   EXPECT_NE(entry.find("\nExec=comb_slab-start\n"), std::string::npos) << entry;
 }
 

@@ -19,13 +19,13 @@ const std::vector<QString> kDesignTimeBoxes = {"56",  "15",  "58",  "75",  "80",
                                                "0",   "1.5", "1.5", "2.5", "215",  "11.9", "28000"};
 
 // The report the core writes for the texts the window's boxes hold.
-QString CoreReport(const slabui::SlabWindow& f) {
-  slab::BoxTexts texts;
+QString CoreReport(const slab::ui::SlabWindow& f) {
+  slab::calc::BoxTexts texts;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    texts[i] = InputBox(f, static_cast<slab::Input>(i))->text().toStdString();
+    texts[i] = InputBox(f, static_cast<slab::calc::Input>(i))->text().toStdString();
   }
-  slab::StringListReport report;
-  slab::CalculateSlab(texts, report, slab::DecimalSeparator("."));
+  slab::calc::StringListReport report;
+  slab::calc::CalculateSlab(texts, report, slab::calc::DecimalSeparator("."));
   std::string text = report.Text();
   text.pop_back();  // the text box holds no break after its last row
   return QString::fromStdString(text);
@@ -37,7 +37,7 @@ TEST_F(WindowTest, StartWithoutCatalogueShowsTwoBoxesAndDesignTimeTexts) {
   const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(CataloguePath());
   ASSERT_EQ(boxes_.size(), 2u);
   for (const Box& box : boxes_) {
-    EXPECT_EQ(box.caption, slabui::ApplicationTitle());
+    EXPECT_EQ(box.caption, slab::ui::ApplicationTitle());
     EXPECT_EQ(box.text, expected);
   }
   EXPECT_EQ(BoxTexts(), kDesignTimeBoxes);
@@ -141,7 +141,7 @@ TEST_F(WindowTest, BannerClickOpensTheMakersPageAndChangesNothing) {
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
   ASSERT_EQ(opener.urls.size(), 1);
-  EXPECT_EQ(opener.urls[0], QUrl(slabui::MakerWebAddress()));
+  EXPECT_EQ(opener.urls[0], QUrl(slab::ui::MakerWebAddress()));
   EXPECT_EQ(BoxTexts(), before);
   EXPECT_EQ(ReportArea(f)->toPlainText(), report_before);
   EXPECT_EQ(ModelList(f)->currentIndex(), selected_before);

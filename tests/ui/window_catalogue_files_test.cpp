@@ -32,7 +32,7 @@ class SpecialCatalogueTest : public WindowTest, public ::testing::WithParamInter
   fs::path Catalogue() const { return CataloguePath().toStdString(); }
 
   // Calculate and Load still do their work once the file is right again.
-  void ExpectTheWindowWorks(slabui::SlabWindow& f) {
+  void ExpectTheWindowWorks(slab::ui::SlabWindow& f) {
     Control<QLineEdit>(f, "Edit14")->setText(QStringLiteral("100"));
     CalculateButton(f)->click();
     EXPECT_TRUE(
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return std::shared_ptr<void>();
                                   }},
                       SpecialFile{"Fifo", "Not a regular file",
-                                  [](const fs::path& p) { return std::make_shared<deck_test::FifoGuard>(p); }},
+                                  [](const fs::path& p) { return std::make_shared<slab::testing::FifoGuard>(p); }},
                       SpecialFile{"LinkToDevZero", "Not a regular file",
                                   [](const fs::path& p) {
                                     fs::create_symlink("/dev/zero", p);
@@ -103,7 +103,7 @@ TEST_F(WindowTest, UnreadableCatalogueShowsTwoBoxesAndTheWindowWorks) {
 // shows what the file holds, and the window goes on.
 TEST_F(WindowTest, LargeCatalogueAndLongNameLoad) {
   const std::string long_name(1u << 20, 'N');
-  deck_test::WriteLargeFile(CataloguePath().toStdString(),
+  slab::testing::WriteLargeFile(CataloguePath().toStdString(),
                             "0,A,9,99,99,9,9,9\n1,YX75-200-600,1.2,151.84,75,56,15,58\n2," + long_name +
                                 ",0.8,39.45,51,40.5,27,135\n",
                             '\0', 200u << 20);
@@ -166,13 +166,13 @@ TEST_F(WindowTest, WindowNeverWritesTheCatalogue) {
   const fs::path path = CataloguePath().toStdString();
   WriteCatalogue(kThreeLineCatalogue);
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
-  const auto before = deck_test::FileStamp::Of(path);
+  const auto before = slab::testing::FileStamp::Of(path);
 
   auto& f = Start();
   emit ModelList(f)->activated(1);
   CalculateButton(f)->click();
   LoadButton(f)->click();
-  EXPECT_EQ(deck_test::FileStamp::Of(path), before);
+  EXPECT_EQ(slab::testing::FileStamp::Of(path), before);
 
   const fs::path failing = path.parent_path() / "failing.txt";
   fs::copy_file(path, failing);
@@ -182,12 +182,12 @@ TEST_F(WindowTest, WindowNeverWritesTheCatalogue) {
     file.write("3,bad,x,1,1,1,1,1\n");
   }
   fs::last_write_time(failing, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
-  const auto failing_before = deck_test::FileStamp::Of(failing);
+  const auto failing_before = slab::testing::FileStamp::Of(failing);
   fs::rename(failing, path);
   ExpectErrorBoxes(1);
   LoadButton(f)->click();
   EXPECT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(deck_test::FileStamp::Of(path), failing_before);
+  EXPECT_EQ(slab::testing::FileStamp::Of(path), failing_before);
 }
 
 }  // namespace

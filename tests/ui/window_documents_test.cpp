@@ -14,15 +14,15 @@ namespace {
 
 using slab::testing::ReadFile;
 
-class PreparedDialogs final : public slabform::DocumentDialogs {
+class PreparedDialogs final : public slab::form::DocumentDialogs {
  public:
   explicit PreparedDialogs(std::string path) : path_(std::move(path)) {}
-  std::optional<slabform::SheetTarget> ChooseSheetFile(std::string_view, bool pdf) override {
-    return slabform::SheetTarget{path_, pdf ? slabform::SheetType::Pdf : slabform::SheetType::Html};
+  std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view, bool pdf) override {
+    return slab::form::SheetTarget{path_, pdf ? slab::form::SheetType::Pdf : slab::form::SheetType::Html};
   }
   std::optional<std::string> ChooseInputsFileToSave(std::string_view) override { return path_; }
   std::optional<std::string> ChooseInputsFileToOpen() override { return path_; }
-  void Print(std::string_view, slabform::SheetType, std::string_view) override { ADD_FAILURE() << "printed"; }
+  void Print(std::string_view, slab::form::SheetType, std::string_view) override { ADD_FAILURE() << "printed"; }
 
  private:
   std::string path_;

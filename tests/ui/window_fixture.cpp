@@ -8,8 +8,8 @@ void WindowTest::WriteCatalogue(const std::string& bytes) {
   ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
 }
 
-slabui::SlabWindow& WindowTest::Start() {
-  form_ = std::make_unique<slabui::SlabWindow>(catalogue_, separator_);
+slab::ui::SlabWindow& WindowTest::Start() {
+  form_ = std::make_unique<slab::ui::SlabWindow>(catalogue_, separator_);
   form_->show();
   return *form_;
 }

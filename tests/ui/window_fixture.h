@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
 #include "ui/error_display.h"
@@ -40,8 +40,8 @@ inline QPushButton* CalculateButton(const QWidget& window) { return Control<QPus
 inline QPushButton* LoadButton(const QWidget& window) { return Control<QPushButton>(window, "Button2"); }
 
 // The input box of `input`: Edit1 for B1 ... Edit14 for Is.
-inline QLineEdit* InputBox(const QWidget& window, slab::Input input) {
-  const std::string name = "Edit" + std::to_string(slab::Index(input) + 1);
+inline QLineEdit* InputBox(const QWidget& window, slab::calc::Input input) {
+  const std::string name = "Edit" + std::to_string(slab::calc::Index(input) + 1);
   return Control<QLineEdit>(window, name.c_str());
 }
 
@@ -59,7 +59,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     old_cwd_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    previous_ = slabui::SetErrorBoxFunction([this](const QString& caption, const QString& text) {
+    previous_ = slab::ui::SetErrorBoxFunction([this](const QString& caption, const QString& text) {
       boxes_.push_back({caption, text});
       if (static_cast<int>(boxes_.size()) > allowed_boxes_) {
         ADD_FAILURE() << "unexpected error box: " << text.toStdString();
@@ -69,7 +69,7 @@ class WindowTest : public ::testing::Test {
 
   void TearDown() override {
     form_.reset();
-    slabui::SetErrorBoxFunction(previous_);
+    slab::ui::SetErrorBoxFunction(previous_);
     QDir::setCurrent(old_cwd_);
   }
 
@@ -79,18 +79,18 @@ class WindowTest : public ::testing::Test {
   QString CataloguePath() const { return QDir(dir_.path()).absoluteFilePath(QStringLiteral("SECTION.TXT")); }
 
   // Creates the window (FormCreate) and shows it (FormShow).
-  slabui::SlabWindow& Start();
+  slab::ui::SlabWindow& Start();
 
   std::vector<QString> BoxTexts() const;
 
   QTemporaryDir dir_;
   QString old_cwd_;
-  slabui::ErrorBoxFunction previous_;
+  slab::ui::ErrorBoxFunction previous_;
   std::vector<Box> boxes_;
   int allowed_boxes_ = 0;
-  deck::DeckCatalogue catalogue_;
-  slab::DecimalSeparator separator_;
-  std::unique_ptr<slabui::SlabWindow> form_;
+  slab::catalogue::DeckCatalogue catalogue_;
+  slab::calc::DecimalSeparator separator_;
+  std::unique_ptr<slab::ui::SlabWindow> form_;
 };
 
 // Three models; line 0 is applied only when the list is empty.

@@ -23,7 +23,7 @@ TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
   ExpectErrorBoxes(2);  // no catalogue: every box keeps its design-time text
   auto& f = Start();
   EXPECT_EQ(f.findChildren<QWidget*>(QString(), Qt::FindChildrenRecursively).size() >= 40, true);
-  for (const test_support::DesignedControl& c : test_support::kDesignedControls) {
+  for (const slab::testing::DesignedControl& c : slab::testing::kDesignedControls) {
     SCOPED_TRACE(c.name);
     auto* w = f.findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(w, nullptr);
@@ -39,7 +39,7 @@ TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
 TEST_F(WindowTest, WindowHasFixedClientAreaAndOnlyACloseButton) {
   ExpectErrorBoxes(2);
   auto& f = Start();
-  EXPECT_EQ(f.windowTitle(), slabui::WindowCaption());
+  EXPECT_EQ(f.windowTitle(), slab::ui::WindowCaption());
   EXPECT_EQ(f.size(), QSize(1041, 569));
   EXPECT_EQ(f.minimumSize(), QSize(1041, 569));
   EXPECT_EQ(f.maximumSize(), QSize(1041, 569));

@@ -12,8 +12,8 @@
 
 namespace {
 
-using win32ui::DecodePicture;
-using win32ui::ResourceBytes;
+using slab::win32::DecodePicture;
+using slab::win32::ResourceBytes;
 
 TEST(Win32Picture, BothPicturesDecodeAtTheirOwnSize) {
   struct Case {
@@ -22,7 +22,7 @@ TEST(Win32Picture, BothPicturesDecodeAtTheirOwnSize) {
   };
   for (const Case c : {Case{SLAB_SECTION_PICTURE, 488, 160}, Case{SLAB_BANNER_PICTURE, 183, 46}}) {
     SCOPED_TRACE(c.resource);
-    const win32ui::Picture picture = DecodePicture(ResourceBytes(c.resource));
+    const slab::win32::Picture picture = DecodePicture(ResourceBytes(c.resource));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture.width(), c.width);
     EXPECT_EQ(picture.height(), c.height);

@@ -107,7 +107,7 @@ class ProgramStartTest : public ::testing::Test {
     fs::remove_all(folder_, ignored);
   }
   HWND Box(HWND window, const wchar_t* name) const {
-    return GetDlgItem(window, win32ui::ControlId(name));
+    return GetDlgItem(window, slab::win32::ControlId(name));
   }
   fs::path folder_;
 };
@@ -118,9 +118,9 @@ TEST_F(ProgramStartTest, WithTheSampleCatalogueTheWindowComesWithoutABox) {
   fs::copy_file(SLAB_SAMPLE_CATALOGUE, folder_ / "SECTION.TXT");
   Program program(folder_);
   ASSERT_TRUE(program.started());
-  const HWND window = program.WaitForWindow(win32ui::kWindowClass.data());
+  const HWND window = program.WaitForWindow(slab::win32::kWindowClass.data());
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(TextOf(window), slab::os::WideFromUtf8(slabform::kWindowCaption));
+  EXPECT_EQ(TextOf(window), slab::os::WideFromUtf8(slab::form::kWindowCaption));
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 1041);
@@ -138,7 +138,7 @@ TEST_F(ProgramStartTest, WithoutACatalogueTwoBoxesComeFirstThenTheDesignTimeWind
     SCOPED_TRACE(box);
     const HWND dialog = program.WaitForWindow(kMessageBoxClass);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(TextOf(dialog), slab::os::WideFromUtf8(slabform::kApplicationTitle));
+    EXPECT_EQ(TextOf(dialog), slab::os::WideFromUtf8(slab::form::kApplicationTitle));
     const std::wstring text = TextOf(GetDlgItem(dialog, 0xFFFF));  // the message box's text
     EXPECT_EQ(text.substr(0, opening.size()), opening) << slab::os::Utf8FromWide(text);
     EXPECT_EQ(text.back(), L'.');
@@ -151,7 +151,7 @@ TEST_F(ProgramStartTest, WithoutACatalogueTwoBoxesComeFirstThenTheDesignTimeWind
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     for (int i = 0; i < 500 && IsWindow(dialog); ++i) Sleep(10);
   }
-  const HWND window = program.WaitForWindow(win32ui::kWindowClass.data());
+  const HWND window = program.WaitForWindow(slab::win32::kWindowClass.data());
   ASSERT_NE(window, nullptr);
   const wchar_t* const design[][2] = {{L"Edit1", L"56"}, {L"Edit5", L"80"}, {L"Edit6", L"1.2"},
                                       {L"Edit14", L"0"}, {L"Edit13", L"28000"}};

@@ -2,8 +2,8 @@
 // banner and the keyboard focus.
 #include <stdexcept>
 
-#include "deck_catalogue/deck_catalogue.h"
-#include "deck_catalogue/deck_model.h"
+#include "slab_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_model.h"
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "win32/application_texts.h"
@@ -18,15 +18,15 @@ const std::vector<std::wstring> kDesignTimeTexts = {L"56",  L"15",  L"58",  L"75
 // The design-time texts with the six deck boxes as the catalogue's own load
 // of the sample gives them for list entry `entry`.
 std::vector<std::wstring> SampleCatalogueBoxes(int entry = 0) {
-  deck::DeckCatalogue catalogue;
-  const slab::DecimalSeparator separator;
+  slab::catalogue::DeckCatalogue catalogue;
+  const slab::calc::DecimalSeparator separator;
   if (const auto error = catalogue.LoadSections(SLAB_SAMPLE_CATALOGUE, separator).error) {
     throw std::runtime_error(*error);
   }
-  const deck::DeckTexts deck = deck::ModelBoxTexts(catalogue, entry, separator).value();
+  const slab::catalogue::DeckTexts deck = slab::catalogue::ModelBoxTexts(catalogue, entry, separator).value();
   std::vector<std::wstring> texts = kDesignTimeTexts;
-  for (std::size_t f = 0; f < deck::kDeckFields.size(); ++f) {
-    texts[slab::Index(deck::kDeckFields[f].box)] = slab::os::WideFromUtf8(deck[f]);
+  for (std::size_t f = 0; f < slab::catalogue::kDeckFields.size(); ++f) {
+    texts[slab::calc::Index(slab::catalogue::kDeckFields[f].box)] = slab::os::WideFromUtf8(deck[f]);
   }
   return texts;
 }
@@ -50,7 +50,7 @@ TEST_F(Win32WindowTest, WithoutTheCatalogueTwoBoxesNameThePathAndTheReason) {
   ASSERT_EQ(boxes_.size(), 2u);
   const std::wstring path = (Folder() / "SECTION.TXT").wstring();
   for (const Box& box : boxes_) {
-    EXPECT_EQ(box.caption, slab::os::WideFromUtf8(slabform::kApplicationTitle));
+    EXPECT_EQ(box.caption, slab::os::WideFromUtf8(slab::form::kApplicationTitle));
     const std::wstring opening = L"Cannot open file \"" + path + L"\". ";
     EXPECT_EQ(box.text.substr(0, opening.size()), opening) << slab::os::Utf8FromWide(box.text);
     // A reason follows, and the box's full stop ends it.
@@ -82,7 +82,7 @@ TEST_F(Win32WindowTest, ALetterInTheConcreteBoxShowsOneBoxAndKeepsTheReport) {
   ExpectErrorBoxes(1);
   Click(L"Button1");
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].caption, slab::os::WideFromUtf8(slabform::kApplicationTitle));
+  EXPECT_EQ(boxes_[0].caption, slab::os::WideFromUtf8(slab::form::kApplicationTitle));
   EXPECT_EQ(boxes_[0].text, L"'8o' is not a valid floating point value.");
   EXPECT_EQ(Text(Control(L"Memo1")), before);
 }
@@ -119,7 +119,7 @@ TEST_F(Win32WindowTest, TheBannerOpensTheMakersPageAndChangesNothing) {
   const std::wstring report = Text(Control(L"Memo1"));
   Click(L"Image2");
   ASSERT_EQ(opened_.size(), 1u);
-  EXPECT_EQ(opened_[0], win32ui::MakerWebAddress());
+  EXPECT_EQ(opened_[0], slab::win32::MakerWebAddress());
   EXPECT_EQ(opened_[0].rfind(L"https://", 0), 0u);
   EXPECT_EQ(BoxTexts(), texts);
   EXPECT_EQ(Text(Control(L"Memo1")), report);
@@ -178,12 +178,12 @@ namespace {
 TEST_F(Win32WindowTest, WhatEscapesAMessagesHandlingIsShownAndGoesNoFurther) {
   using namespace std::string_literals;
   ExpectErrorBoxes(3);
-  win32ui::RunGuarded([] { throw std::runtime_error("Lost the report area"); });
-  win32ui::RunGuarded([] { throw std::bad_alloc(); });
+  slab::win32::RunGuarded([] { throw std::runtime_error("Lost the report area"); });
+  slab::win32::RunGuarded([] { throw std::bad_alloc(); });
   // A user error quoting a NUL byte is shown whole, not cut at the NUL.
-  win32ui::RunGuarded([] { throw slab::SlabError(slab::NotANumberMessage("1.\0x5"s)); });
+  slab::win32::RunGuarded([] { throw slab::calc::SlabError(slab::calc::NotANumberMessage("1.\0x5"s)); });
   ASSERT_EQ(boxes_.size(), 3u);
-  EXPECT_EQ(boxes_[0].caption, slab::os::WideFromUtf8(slabform::kApplicationTitle));
+  EXPECT_EQ(boxes_[0].caption, slab::os::WideFromUtf8(slab::form::kApplicationTitle));
   EXPECT_EQ(boxes_[0].text, L"Lost the report area.");
   EXPECT_EQ(boxes_[1].text, L"Out of memory.");
   EXPECT_EQ(boxes_[2].text, L"'1.\0x5' is not a valid floating point value."s);

@@ -15,24 +15,24 @@
 
 namespace {
 
-class PreparedDialogs final : public slabform::DocumentDialogs {
+class PreparedDialogs final : public slab::form::DocumentDialogs {
  public:
   PreparedDialogs(HWND owner, std::string path) : native_(owner), path_(std::move(path)) {}
-  std::optional<slabform::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override {
+  std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override {
     suggested_ = std::string(suggested);
     EXPECT_FALSE(pdf) << "Windows offers HTML only";
-    return slabform::SheetTarget{path_, slabform::SheetType::Html};
+    return slab::form::SheetTarget{path_, slab::form::SheetType::Html};
   }
   std::optional<std::string> ChooseInputsFileToSave(std::string_view) override { return path_; }
   std::optional<std::string> ChooseInputsFileToOpen() override { return path_; }
   // The window's own printing: a temporary file for the browser.
-  void Print(std::string_view document, slabform::SheetType type, std::string_view title) override {
+  void Print(std::string_view document, slab::form::SheetType type, std::string_view title) override {
     native_.Print(document, type, title);
   }
   std::string suggested_;
 
  private:
-  win32ui::SheetDialogs native_;
+  slab::win32::SheetDialogs native_;
   std::string path_;
 };
 
@@ -50,7 +50,7 @@ class Win32DocumentsTest : public Win32WindowTest {
     window_->SetDocumentDialogs(std::move(dialogs));
     return answered;
   }
-  void Run(win32ui::DocumentCommand command) const {
+  void Run(slab::win32::DocumentCommand command) const {
     SendMessageW(window_->handle(), WM_COMMAND, MAKEWPARAM(static_cast<int>(command), 0), 0);
   }
   // A key pressed with Ctrl (and Shift) held, through the program's message loop.
@@ -72,7 +72,7 @@ class Win32DocumentsTest : public Win32WindowTest {
 TEST_F(Win32DocumentsTest, ContextMenuKeepsTheEditEntriesAndAddsTheFourCommands) {
   CopySampleCatalogue();
   Start();
-  HMENU menu = win32ui::BuildReportAreaMenu(Control(L"Memo1"));
+  HMENU menu = slab::win32::BuildReportAreaMenu(Control(L"Memo1"));
   std::vector<std::string> entries;
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {
     wchar_t text[64] = {};
@@ -109,7 +109,7 @@ TEST_F(Win32DocumentsTest, PrintingOpensTheSheetAsAnHtmlFile) {
   CopySampleCatalogue();
   Start();
   Answer("unused");
-  Run(win32ui::DocumentCommand::PrintSheet);
+  Run(slab::win32::DocumentCommand::PrintSheet);
   ASSERT_EQ(opened_.size(), 1u);
   const std::filesystem::path file(opened_[0]);
   EXPECT_EQ(file.extension(), ".html");
@@ -126,13 +126,13 @@ TEST_F(Win32DocumentsTest, InputsSavedAndOpenedBack) {
   SetText(L"Edit7", L" 3,5 ");
   const std::vector<std::wstring> saved = BoxTexts();
   Answer("slab.csv");
-  Run(win32ui::DocumentCommand::SaveInputs);
+  Run(slab::win32::DocumentCommand::SaveInputs);
   EXPECT_EQ(FileBytes(path_).rfind("id,model,B1,", 0), 0u);
 
   ChooseModel(0);
   SetText(L"Edit5", L"1");
   ASSERT_NE(BoxTexts(), saved);
-  Run(win32ui::DocumentCommand::OpenInputs);
+  Run(slab::win32::DocumentCommand::OpenInputs);
   EXPECT_EQ(BoxTexts(), saved);
   EXPECT_EQ(SendMessageW(Control(L"ComboBox1"), CB_GETCURSEL, 0, 0), 1);
 }
@@ -144,7 +144,7 @@ TEST_F(Win32DocumentsTest, ErrorsComeInTheErrorBoxAndChangeNothing) {
   SetText(L"Memo1", L"kept");
   Answer("sheet.html");
   ExpectErrorBoxes(1);
-  Run(win32ui::DocumentCommand::SaveSheet);
+  Run(slab::win32::DocumentCommand::SaveSheet);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(slab::os::Utf8FromWide(boxes_[0].text), "'8o' is not a valid floating point value.");
   EXPECT_FALSE(std::filesystem::exists(path_));
@@ -152,7 +152,7 @@ TEST_F(Win32DocumentsTest, ErrorsComeInTheErrorBoxAndChangeNothing) {
   Answer("missing.csv");
   const std::vector<std::wstring> before = BoxTexts();
   ExpectErrorBoxes(1);
-  Run(win32ui::DocumentCommand::OpenInputs);
+  Run(slab::win32::DocumentCommand::OpenInputs);
   ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(slab::os::Utf8FromWide(boxes_[1].text).rfind("Cannot open file", 0), 0u);
   EXPECT_EQ(BoxTexts(), before);

@@ -14,21 +14,21 @@ void Win32WindowTest::SetUp() {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   std::filesystem::current_path(folder_);
-  previous_box_ = win32ui::SetErrorBoxFunction([this](std::wstring_view caption, std::wstring_view text) {
+  previous_box_ = slab::win32::SetErrorBoxFunction([this](std::wstring_view caption, std::wstring_view text) {
     boxes_.push_back({std::wstring(caption), std::wstring(text)});
     if (static_cast<int>(boxes_.size()) > allowed_boxes_) {
       ADD_FAILURE() << "unexpected error box: " << slab::os::Utf8FromWide(text);
     }
   });
-  previous_opener_ = win32ui::SetOpenAddressFunction(
+  previous_opener_ = slab::win32::SetOpenAddressFunction(
       [this](HWND, std::wstring_view address) { opened_.emplace_back(address); });
 }
 
 void Win32WindowTest::TearDown() {
   window_.reset();
   Pump();
-  win32ui::SetErrorBoxFunction(previous_box_);
-  win32ui::SetOpenAddressFunction(previous_opener_);
+  slab::win32::SetErrorBoxFunction(previous_box_);
+  slab::win32::SetOpenAddressFunction(previous_opener_);
   std::filesystem::current_path(old_folder_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
@@ -39,8 +39,8 @@ void Win32WindowTest::CopySampleCatalogue() const {
   std::filesystem::copy_file(SLAB_SAMPLE_CATALOGUE, folder_ / "SECTION.TXT");
 }
 
-win32ui::MainWindow& Win32WindowTest::Start() {
-  window_ = std::make_unique<win32ui::MainWindow>(catalogue_, separator_);
+slab::win32::MainWindow& Win32WindowTest::Start() {
+  window_ = std::make_unique<slab::win32::MainWindow>(catalogue_, separator_);
   window_->Show(SW_SHOWNORMAL);
   Pump();
   return *window_;
@@ -50,7 +50,7 @@ void Win32WindowTest::Pump() const {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) continue;  // the window posts it when destroyed
-    win32ui::DispatchWindowMessage(window_ ? window_->handle() : nullptr, message);
+    slab::win32::DispatchWindowMessage(window_ ? window_->handle() : nullptr, message);
   }
 }
 
@@ -81,11 +81,11 @@ std::vector<std::wstring> Win32WindowTest::BoxTexts() const {
 }
 
 std::wstring Win32WindowTest::CoreReport(std::string_view separator) const {
-  slab::BoxTexts texts;
+  slab::calc::BoxTexts texts;
   const std::vector<std::wstring> boxes = BoxTexts();
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = slab::os::Utf8FromWide(boxes[i]);
-  slab::StringListReport report;
-  slab::CalculateSlab(texts, report, slab::DecimalSeparator(separator));
+  slab::calc::StringListReport report;
+  slab::calc::CalculateSlab(texts, report, slab::calc::DecimalSeparator(separator));
   const auto lines = report.lines();
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) {

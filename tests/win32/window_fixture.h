@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "win32/error_box.h"
 #include "win32/main_window.h"
@@ -47,7 +47,7 @@ class Win32WindowTest : public ::testing::Test {
   std::filesystem::path Folder() const { return folder_; }
 
   // Creates the window (FormCreate) and shows it (FormShow).
-  win32ui::MainWindow& Start();
+  slab::win32::MainWindow& Start();
   // Handles every message waiting, as the program's message loop does.
   void Pump() const;
 
@@ -65,12 +65,12 @@ class Win32WindowTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   std::filesystem::path old_folder_;
-  win32ui::ErrorBoxFunction previous_box_;
-  win32ui::OpenAddressFunction previous_opener_;
+  slab::win32::ErrorBoxFunction previous_box_;
+  slab::win32::OpenAddressFunction previous_opener_;
   std::vector<Box> boxes_;
   std::vector<std::wstring> opened_;
   int allowed_boxes_ = 0;
-  deck::DeckCatalogue catalogue_;
-  slab::DecimalSeparator separator_;
-  std::unique_ptr<win32ui::MainWindow> window_;
+  slab::catalogue::DeckCatalogue catalogue_;
+  slab::calc::DecimalSeparator separator_;
+  std::unique_ptr<slab::win32::MainWindow> window_;
 };

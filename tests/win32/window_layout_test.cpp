@@ -19,8 +19,8 @@
 
 namespace {
 
-using test_support::DesignedControl;
-using test_support::kDesignedControls;
+using slab::testing::DesignedControl;
+using slab::testing::kDesignedControls;
 
 const DesignedControl* Designed(std::string_view name) {
   const auto found = std::find_if(std::begin(kDesignedControls), std::end(kDesignedControls),
@@ -55,8 +55,8 @@ bool IsInputLabel(const DesignedControl& c) {
 }
 
 std::wstring NameOf(HWND control) {
-  const int index = GetDlgCtrlID(control) - win32ui::kFirstControlId;
-  return index >= 0 && index < static_cast<int>(win32ui::kControlCount) ? win32ui::Controls()[index].name
+  const int index = GetDlgCtrlID(control) - slab::win32::kFirstControlId;
+  return index >= 0 && index < static_cast<int>(slab::win32::kControlCount) ? slab::win32::Controls()[index].name
                                                                        : L"?";
 }
 
@@ -95,7 +95,7 @@ TEST_F(Win32WindowTest, WalkingTheChildWindowsFindsEveryControlAsLaidOut) {
 TEST_F(Win32WindowTest, TheWindowHasItsDesignSizePlaceCaptionAndFrame) {
   ExpectErrorBoxes(2);
   const HWND window = Start().handle();
-  EXPECT_EQ(Text(window), slab::os::WideFromUtf8(slabform::kWindowCaption));
+  EXPECT_EQ(Text(window), slab::os::WideFromUtf8(slab::form::kWindowCaption));
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 1041);

@@ -27,7 +27,7 @@ BOOL CALLBACK FindShownMainWindow(HWND window, LPARAM context) {
   GetWindowThreadProcessId(window, &process);
   wchar_t window_class[32] = {};
   GetClassNameW(window, window_class, 32);
-  if (process == search->process && std::wstring_view(window_class) == win32ui::kWindowClass &&
+  if (process == search->process && std::wstring_view(window_class) == slab::win32::kWindowClass &&
       IsWindowVisible(window)) {
     search->found = window;
     return FALSE;

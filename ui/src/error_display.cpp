@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace slabui {
+namespace slab::ui {
 namespace {
 
 void ShowCriticalBox(const QString& caption, const QString& text) {
@@ -28,4 +28,4 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
 
 void ShowError(const QString& caption, const QString& text) { CurrentBox()(caption, text); }
 
-}  // namespace slabui
+}  // namespace slab::ui

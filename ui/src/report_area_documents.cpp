@@ -1,17 +1,17 @@
 #include "ui/report_area_documents.h"
 
-#include "calc_sheet/sheet_date.h"
+#include "slab_sheet/sheet_date.h"
 #include "ui/sheet_dialogs.h"
 #ifdef SLAB_HAS_PDF_SHEET
-#include "pdf_sheet/pdf_sheet.h"
+#include "slab_pdf_sheet/pdf_sheet.h"
 #endif
 
-namespace slabui {
+namespace slab::ui {
 namespace {
 
-slabform::PdfWriter PlatformPdfWriter() {
+slab::form::PdfWriter PlatformPdfWriter() {
 #ifdef SLAB_HAS_PDF_SHEET
-  return [](const sheet::Sheet& s) { return sheet::WritePdf(s); };
+  return [](const slab::sheet::Sheet& s) { return slab::sheet::WritePdf(s); };
 #else
   return {};
 #endif
@@ -19,13 +19,13 @@ slabform::PdfWriter PlatformPdfWriter() {
 
 }  // namespace
 
-ReportAreaDocuments::ReportAreaDocuments(QWidget* window, QPlainTextEdit* report_area, slabform::FormView& view,
-                                         const deck::DeckCatalogue& catalogue, const slabform::SlabForm& form)
+ReportAreaDocuments::ReportAreaDocuments(QWidget* window, QPlainTextEdit* report_area, slab::form::FormView& view,
+                                         const slab::catalogue::DeckCatalogue& catalogue, const slab::form::SlabForm& form)
     : QObject(window),
       report_area_(report_area),
-      commands_(view, catalogue, form, PlatformPdfWriter(), sheet::TodaysSheetDate),
+      commands_(view, catalogue, form, PlatformPdfWriter(), slab::sheet::TodaysSheetDate),
       dialogs_(std::make_unique<SheetDialogs>(window)) {
-  using C = slabform::DocumentCommands;
+  using C = slab::form::DocumentCommands;
   actions_ = {AddAction(window, "SaveSheetAction", QStringLiteral("保存计算书…"), QKeySequence(QStringLiteral("Ctrl+S")),
                         &C::SaveSheet),
               AddAction(window, "PrintSheetAction", QStringLiteral("打印计算书…"),
@@ -43,7 +43,7 @@ ReportAreaDocuments::ReportAreaDocuments(QWidget* window, QPlainTextEdit* report
 
 QAction* ReportAreaDocuments::AddAction(QWidget* window, const char* name, const QString& text,
                                         const QKeySequence& keys,
-                                        void (slabform::DocumentCommands::*command)(slabform::DocumentDialogs&)) {
+                                        void (slab::form::DocumentCommands::*command)(slab::form::DocumentDialogs&)) {
   auto* action = new QAction(text, this);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(keys);
@@ -60,4 +60,4 @@ QMenu* ReportAreaDocuments::ContextMenu() const {
   return menu;
 }
 
-}  // namespace slabui
+}  // namespace slab::ui

@@ -10,7 +10,7 @@
 #include "slab_os/file_replace.h"
 #include "ui/application_texts.h"
 
-namespace slabui {
+namespace slab::ui {
 namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
@@ -28,7 +28,7 @@ void SendToPrinter(std::string_view document, const QPrinter& printer, std::stri
   if (!file.open() || file.write(document.data(), static_cast<qint64>(document.size())) !=
                           static_cast<qint64>(document.size()) ||
       !file.flush()) {
-    throw slab::SlabError("Cannot print: the document cannot be written to a temporary file");
+    throw slab::calc::SlabError("Cannot print: the document cannot be written to a temporary file");
   }
   QProcess lp;
   lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), printer.printerName(), QStringLiteral("-n"),
@@ -36,21 +36,21 @@ void SendToPrinter(std::string_view document, const QPrinter& printer, std::stri
                                   file.fileName()});
   if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
     const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-    throw slab::SlabError("Cannot print on \"" + printer.printerName().toStdString() + "\". " +
+    throw slab::calc::SlabError("Cannot print on \"" + printer.printerName().toStdString() + "\". " +
                           (reason.isEmpty() ? lp.errorString() : reason).toStdString());
   }
 }
 
 }  // namespace
 
-std::optional<slabform::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool pdf) {
+std::optional<slab::form::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool pdf) {
   QString filter = pdf ? kPdfFilter : kHtmlFilter;
   const QString filters = pdf ? kPdfFilter + QStringLiteral(";;") + kHtmlFilter : kHtmlFilter;
   const QString path = QFileDialog::getSaveFileName(parent_, QStringLiteral("保存计算书"), Utf8(suggested), filters,
                                                     &filter);
   if (path.isEmpty()) return std::nullopt;
-  return slabform::SheetTarget{path.toStdString(),
-                               filter == kPdfFilter ? slabform::SheetType::Pdf : slabform::SheetType::Html};
+  return slab::form::SheetTarget{path.toStdString(),
+                               filter == kPdfFilter ? slab::form::SheetType::Pdf : slab::form::SheetType::Html};
 }
 
 std::optional<std::string> SheetDialogs::ChooseInputsFileToSave(std::string_view suggested) {
@@ -62,7 +62,7 @@ std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
                                              kCsvFilter + QStringLiteral(";;所有文件 (*)")));
 }
 
-void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::string_view title) {
+void SheetDialogs::Print(std::string_view document, slab::form::SheetType, std::string_view title) {
   QPrinter printer;
   printer.setDocName(Utf8(title));
   QPrintDialog dialog(&printer, parent_);
@@ -70,11 +70,11 @@ void SheetDialogs::Print(std::string_view document, slabform::SheetType, std::st
   if (dialog.exec() != QDialog::Accepted) return;
   if (!printer.outputFileName().isEmpty()) {
     if (auto failure = slab::os::WriteWholeFile(printer.outputFileName().toStdString(), document)) {
-      throw slab::SlabError(*failure);
+      throw slab::calc::SlabError(*failure);
     }
     return;
   }
   SendToPrinter(document, printer, title);
 }
 
-}  // namespace slabui
+}  // namespace slab::ui

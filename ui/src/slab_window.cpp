@@ -18,10 +18,10 @@
 #include "ui/error_display.h"
 #include "ui/jpeg_image.h"
 
-namespace slabui {
+namespace slab::ui {
 
 // The layout's names read as they would in the window's own code.
-using namespace slabform;
+using namespace slab::form;
 
 namespace {
 
@@ -58,7 +58,7 @@ class DropDownListStyle final : public QProxyStyle {
 
 }  // namespace
 
-SlabWindow::SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent)
+SlabWindow::SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       form_(*this, catalogue, separator) {
@@ -131,12 +131,12 @@ void SlabWindow::CreateInputBoxes() {
   Make<QGroupBox>(ControlRole::LoadGroup);
   for (const InputBoxLayout& box : kInputBoxes) {
     QWidget* group = controls_[static_cast<std::size_t>(box.group)];
-    Place(new QLabel(Utf8(slab::LabelText(box.input)), group), InputLabelName(box.input), box.label);
-    auto* edit = new QLineEdit(QString::fromStdString(slab::kDesignTimeTexts[slab::Index(box.input)]), group);
+    Place(new QLabel(Utf8(slab::calc::LabelText(box.input)), group), InputLabelName(box.input), box.label);
+    auto* edit = new QLineEdit(QString::fromStdString(slab::calc::kDesignTimeTexts[slab::calc::Index(box.input)]), group);
     Place(edit, InputBoxName(box.input), box.edit);
     // Qt cuts a text at 32767 characters by default; a box takes any length.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    boxes_[slab::Index(box.input)] = edit;
+    boxes_[slab::calc::Index(box.input)] = edit;
   }
 }
 
@@ -183,9 +183,9 @@ void SlabWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-std::string SlabWindow::BoxText(slab::Input box) const { return Box(box)->text().toStdString(); }
+std::string SlabWindow::BoxText(slab::calc::Input box) const { return Box(box)->text().toStdString(); }
 
-void SlabWindow::SetBoxText(slab::Input box, std::string_view text) { Box(box)->setText(Utf8(text)); }
+void SlabWindow::SetBoxText(slab::calc::Input box, std::string_view text) { Box(box)->setText(Utf8(text)); }
 
 void SlabWindow::ClearModelList() { model_list_->clear(); }
 
@@ -217,4 +217,4 @@ void SlabWindow::OpenMakerPage() {
   QDesktopServices::openUrl(QUrl(MakerWebAddress()));
 }
 
-}  // namespace slabui
+}  // namespace slab::ui

@@ -3,15 +3,15 @@
 #include <iosfwd>
 #include <string>
 
-#include "deck_catalogue/catalogue_file.h"
+#include "slab_catalogue/catalogue_file.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 // slabcalc batch FILE.csv [--output=FILE] [--catalogue=FILE] [--decimal-separator=C]
 struct BatchOptions {
   std::string file;
   std::string output;  // empty: standard output
-  std::string catalogue = deck::kCatalogueFileName;
+  std::string catalogue = slab::catalogue::kCatalogueFileName;
   std::string decimal_separator;  // empty: the regional one
 };
 
@@ -27,4 +27,4 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options);
 // written; until then it keeps its old content.
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err);
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -3,15 +3,15 @@
 #include <iosfwd>
 #include <string>
 
-#include "deck_catalogue/catalogue_file.h"
+#include "slab_catalogue/catalogue_file.h"
 #include "slab_calc/slab_input.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 // report --model=NAME [--catalogue=FILE]
 struct ModelOption {
   std::string model;  // empty: no model
-  std::string catalogue = deck::kCatalogueFileName;
+  std::string catalogue = slab::catalogue::kCatalogueFileName;
 };
 
 void AddModelOptions(CLI::App& report, ModelOption& options);
@@ -22,6 +22,6 @@ void AddModelOptions(CLI::App& report, ModelOption& options);
 // Returns 0, 1 when the catalogue does not load (its message on `err`) or 2
 // for an unknown name (the listed names on `err`).
 int ApplyModelOption(const CLI::App& report, const ModelOption& options, const std::string& decimal_separator,
-                     slab::BoxTexts& texts, std::ostream& err);
+                     slab::calc::BoxTexts& texts, std::ostream& err);
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -3,12 +3,12 @@
 #include <iosfwd>
 #include <string>
 
-#include "deck_catalogue/catalogue_file.h"
+#include "slab_catalogue/catalogue_file.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 struct ModelsOptions {
-  std::string catalogue = deck::kCatalogueFileName;
+  std::string catalogue = slab::catalogue::kCatalogueFileName;
   std::string decimal_separator;  // empty: the regional one
   bool json = false;
 };
@@ -21,4 +21,4 @@ void AddModelsOptions(CLI::App& command, ModelsOptions& options);
 // `err`, when the load stops.
 int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err);
 
-}  // namespace slabcli
+}  // namespace slab::cli

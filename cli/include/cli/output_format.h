@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace slabcli {
+namespace slab::cli {
 
 // Text for people, CSV for spreadsheets, JSON for scripts.
 enum class OutputFormat { Text, Csv, Json };
@@ -13,4 +13,4 @@ std::string_view FormatName(OutputFormat f);
 // Adds --format=NAME accepting only the listed formats; text is the default.
 void AddFormatOption(CLI::App& command, OutputFormat& format, std::initializer_list<OutputFormat> allowed);
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -5,12 +5,12 @@
 
 #include "slab_calc/slab_input.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 // Options shared by the commands that take the slab inputs.
 struct SlabOptions {
   std::string decimal_separator;  // empty: the regional one
-  slab::BoxTexts texts = slab::kDesignTimeTexts;
+  slab::calc::BoxTexts texts = slab::calc::kDesignTimeTexts;
 };
 
 // Adds --decimal-separator and one --<symbol> option per input box. Texts
@@ -18,8 +18,8 @@ struct SlabOptions {
 void AddSlabOptions(CLI::App& command, SlabOptions& options);
 
 // Runs the calculation and prints the report line by line; returns the exit
-// status. A calculation that stops throws slab::SlabError after the lines
+// status. A calculation that stops throws slab::calc::SlabError after the lines
 // written before, for the program's edge to say.
 int RunReport(const SlabOptions& options, std::ostream& out);
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -6,7 +6,7 @@
 #include "cli/model_option.h"
 #include "cli/report_command.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 enum class SheetFormat { Html, Pdf };
 
@@ -27,4 +27,4 @@ void AddSheetOptions(CLI::App& command, SheetOptions& options);
 int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, bool out_is_terminal,
              std::ostream& err);
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -6,7 +6,7 @@
 #include "cli/output_format.h"
 #include "cli/report_command.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 // slabcalc span: the report's inputs without L, --model, --format.
 struct SpanOptions {
@@ -23,4 +23,4 @@ void AddSpanOptions(CLI::App& command, SpanOptions& options);
 // unknown model.
 int RunSpan(const CLI::App& command, SpanOptions& options, std::ostream& out, std::ostream& err);
 
-}  // namespace slabcli
+}  // namespace slab::cli

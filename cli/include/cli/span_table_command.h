@@ -5,15 +5,15 @@
 
 #include "cli/output_format.h"
 #include "cli/report_command.h"
-#include "deck_catalogue/catalogue_file.h"
+#include "slab_catalogue/catalogue_file.h"
 
-namespace slabcli {
+namespace slab::cli {
 
 // slabcalc span-table --vary=NAME:V1,V2,... [--catalogue=FILE] [--format=...]
 // and the report's inputs without L.
 struct SpanTableOptions {
   SlabOptions slab;
-  std::string catalogue = deck::kCatalogueFileName;
+  std::string catalogue = slab::catalogue::kCatalogueFileName;
   std::string vary;
   OutputFormat format = OutputFormat::Text;
 };
@@ -25,4 +25,4 @@ void AddSpanTableOptions(CLI::App& command, SpanTableOptions& options);
 // std::invalid_argument for a --vary that does not read.
 int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::ostream& out, std::ostream& err);
 
-}  // namespace slabcli
+}  // namespace slab::cli

@@ -1,7 +1,7 @@
 #pragma once
 #include <iosfwd>
 
-namespace slabcli {
+namespace slab::cli {
 
 // Flushes standard output at the end of a command. When anything written to
 // it was lost (a full disk, a closed pipe), says so on `err`, as
@@ -9,4 +9,4 @@ namespace slabcli {
 // `status` already tells of a failure; otherwise returns `status`.
 int FinishStandardOutput(int status, std::ostream& err);
 
-}  // namespace slabcli
+}  // namespace slab::cli

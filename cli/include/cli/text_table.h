@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace slabcli {
+namespace slab::cli {
 
 // The columns a terminal gives UTF-8 text: two for each wide East Asian
 // character (Chinese, full-width forms), one for any other.
@@ -17,4 +17,4 @@ std::size_t DisplayWidth(std::string_view utf8);
 // break the table; the last column is not padded.
 void PrintAlignedTable(std::vector<std::vector<std::string>> rows, std::size_t heading_rows, std::ostream& out);
 
-}  // namespace slabcli
+}  // namespace slab::cli

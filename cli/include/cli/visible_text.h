@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace slabcli {
+namespace slab::cli {
 
 // Text for the terminal with its control characters shown instead of acted
 // on: tab, line feed and carriage return as \t, \n, \r, any other C0 control
@@ -12,4 +12,4 @@ namespace slabcli {
 // columns or drive the terminal.
 std::string VisibleText(std::string_view text);
 
-}  // namespace slabcli
+}  // namespace slab::cli

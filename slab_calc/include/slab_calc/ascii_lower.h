@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace slab {
+namespace slab::calc {
 
 // `text` with the letters A to Z made small and every other byte kept, so a
 // UTF-8 text stays valid and no locale decides what a letter is. Column
@@ -15,4 +15,4 @@ inline std::string AsciiLower(std::string_view text) {
   return lower;
 }
 
-}  // namespace slab
+}  // namespace slab::calc

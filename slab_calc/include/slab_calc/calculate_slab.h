@@ -6,7 +6,7 @@
 #include "slab_calc/slab_section.h"
 #include "slab_calc/use_stage.h"
 
-namespace slab {
+namespace slab::calc {
 
 // One calculation runs in two steps, and every caller that must agree with
 // the report calls these same two rather than replaying their order.
@@ -51,4 +51,4 @@ SlabResults CheckSlab(const PreparedSlab& slab);
 // untouched when the first step fails.
 SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep);
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -4,7 +4,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_calc/slab_section.h"
 
-namespace slab {
+namespace slab::calc {
 
 // The bare deck under its own weight, the wet concrete and the construction
 // load (kN/m, kN*m, mm).
@@ -19,4 +19,4 @@ ConstructionCheck CheckConstructionStage(const SlabInput& in, const SlabSection&
 void WriteConstructionStage(const SlabInput& in, const SlabSection& s, const ConstructionCheck& c,
                             Report& report, const DecimalSeparator& sep);
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace slab {
+namespace slab::calc {
 
 // The regional decimal symbol: one character, held as its UTF-8 bytes, so a
 // locale whose symbol is not ASCII still reads and writes as the user types.
@@ -25,4 +25,4 @@ class DecimalSeparator {
   std::string text_;
 };
 
-}  // namespace slab
+}  // namespace slab::calc

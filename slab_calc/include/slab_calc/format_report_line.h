@@ -6,7 +6,7 @@
 
 #include "slab_calc/decimal_separator.h"
 
-namespace slab {
+namespace slab::calc {
 
 // Fills a report template: every "%0.<p><letter>" directive is replaced, left
 // to right, by the next number. f/F write p decimals, e/E write p significant
@@ -25,4 +25,4 @@ inline std::string FormatReportLine(std::string_view tmpl, std::initializer_list
   return FormatReportLine(tmpl, std::span<const long double>(numbers.begin(), numbers.size()), separator);
 }
 
-}  // namespace slab
+}  // namespace slab::calc

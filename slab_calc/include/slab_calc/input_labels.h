@@ -5,7 +5,7 @@
 
 #include "slab_calc/slab_input.h"
 
-namespace slab {
+namespace slab::calc {
 
 // How an input is labelled, in the window and on the calculation sheet:
 // "压型钢板宽度B1(mm)" is the name "压型钢板宽度", the symbol as shown "B1"
@@ -21,4 +21,4 @@ extern const std::array<InputName, kInputCount> kInputNames;
 // The label's whole text.
 std::string LabelText(Input input);
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -4,7 +4,7 @@
 
 #include "slab_calc/slab_input.h"
 
-namespace slab {
+namespace slab::calc {
 
 // The unit each input is typed in, in the order of Input; the labels, the
 // calculation sheet and the command line's tables all show these.
@@ -13,4 +13,4 @@ inline constexpr std::array<std::string_view, kInputCount> kInputUnits = {
 
 constexpr std::string_view InputUnit(Input input) { return kInputUnits[Index(input)]; }
 
-}  // namespace slab
+}  // namespace slab::calc

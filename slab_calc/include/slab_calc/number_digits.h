@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace slab {
+namespace slab::calc {
 
 // A finite nonzero value written as 0.d1 d2 ... d18 x 10^exponent, its 18
 // significant digits correctly rounded (ties to even) from the exact binary
@@ -14,4 +14,4 @@ struct DecimalDigits {
 // |v| for finite nonzero v; the sign is the caller's.
 DecimalDigits SignificantDigits18(long double v);
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -5,7 +5,7 @@
 
 #include "slab_calc/string_list.h"
 
-namespace slab {
+namespace slab::calc {
 
 // The report area: an ordered list of lines, an empty line a line of its
 // own. The window's text box and a plain list of strings both implement it.
@@ -36,4 +36,4 @@ class StringListReport final : public Report {
   StringList lines_;
 };
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -2,7 +2,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_calc/slab_section.h"
 
-namespace slab {
+namespace slab::calc {
 
 // Plastic resistance when the neutral axis lies in the deck (Ap*f >= a1*fc*B*hc):
 // the concrete above the deck is fully compressed, the deck carries
@@ -21,4 +21,4 @@ struct SecondTypeResistance {
 
 SecondTypeResistance FormSecondTypeResistance(const SlabInput& in, const SlabSection& s);
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace slab {
+namespace slab::calc {
 
 inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
 inline constexpr std::string_view kInvalidOperation = "Invalid floating point operation";
@@ -33,4 +33,4 @@ std::string NotANumberMessage(std::string_view text);
 // "...value" reads "...value." while a message ending in ")" stays as it is.
 std::string ErrorBoxText(std::string_view message);
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace slab {
+namespace slab::calc {
 
 // The fourteen input boxes, in the order of their boxes Edit1 to Edit14.
 enum class Input : std::size_t { B1, B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is };
@@ -29,4 +29,4 @@ struct SlabInput {
   double SDL = 0, CONS = 0, LIVE = 0, fa = 0, fc = 0, Ec = 0;
 };
 
-}  // namespace slab
+}  // namespace slab::calc

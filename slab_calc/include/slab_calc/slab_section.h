@@ -3,7 +3,7 @@
 #include "slab_calc/report.h"
 #include "slab_calc/slab_input.h"
 
-namespace slab {
+namespace slab::calc {
 
 // One pitch of the deck and the concrete on it (mm, mm2, mm4, MPa, kN/m2).
 struct SlabSection {
@@ -19,4 +19,4 @@ void FormSectionProperties(const SlabInput& in, SlabSection& s);
 // The nine lines that open every report.
 void WriteHeader(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep);
 
-}  // namespace slab
+}  // namespace slab::calc

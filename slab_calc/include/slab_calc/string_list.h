@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace slab {
+namespace slab::calc {
 
 // An ordered list of byte strings held compactly: the bytes of all of them
 // in one buffer and where each ends, in blocks that never move, so a list of
@@ -62,4 +62,4 @@ class StringList {
   std::deque<std::uint64_t> ends_;
 };
 
-}  // namespace slab
+}  // namespace slab::calc

@@ -3,7 +3,7 @@
 
 #include "slab_calc/decimal_separator.h"
 
-namespace slab {
+namespace slab::calc {
 
 // Reads an input box or a catalogue column: blanks (spaces only), an optional
 // sign, digits with at most one decimal separator, an optional exponent (E or
@@ -17,4 +17,4 @@ long double TextToExtended(std::string_view text, const DecimalSeparator& separa
 // overflow" beyond the double range).
 double TextToDouble(std::string_view text, const DecimalSeparator& separator);
 
-}  // namespace slab
+}  // namespace slab::calc

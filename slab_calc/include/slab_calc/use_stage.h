@@ -7,7 +7,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_calc/slab_section.h"
 
-namespace slab {
+namespace slab::calc {
 
 // The composite slab in use: loads, plastic capacity, elastic stresses.
 struct UseStageStrength {
@@ -45,4 +45,4 @@ void WriteUseStageStrength(const SlabInput& in, const SlabSection& s, const UseS
 UseStageDeflection FormUseStageDeflection(const SlabInput& in, const SlabSection& s, const UseStageStrength& u);
 void WriteUseStageDeflection(const UseStageDeflection& d, Report& report, const DecimalSeparator& sep);
 
-}  // namespace slab
+}  // namespace slab::calc

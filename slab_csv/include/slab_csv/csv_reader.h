@@ -6,7 +6,7 @@
 
 #include "slab_calc/slab_error.h"
 
-namespace slabcli {
+namespace slab::csv {
 
 struct CsvRecord {
   int line = 0;  // the line the record starts on, counted from 1
@@ -19,10 +19,10 @@ struct CsvRecord {
 
 // A file that is not well-formed CSV, with the line that shows it. A user
 // error like any other; its own type lets a reader say which file it was.
-class CsvError : public slab::SlabError {
+class CsvError : public slab::calc::SlabError {
  public:
   CsvError(int line, const std::string& what)
-      : slab::SlabError("line " + std::to_string(line) + ": " + what), line_(line) {}
+      : slab::calc::SlabError("line " + std::to_string(line) + ": " + what), line_(line) {}
   int line() const { return line_; }
 
  private:
@@ -39,4 +39,4 @@ class CsvError : public slab::SlabError {
 // (a field of blanks alone is then empty, and not given).
 std::vector<CsvRecord> ReadCsvTable(std::string_view text);
 
-}  // namespace slabcli
+}  // namespace slab::csv

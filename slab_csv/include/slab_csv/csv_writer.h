@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace slabcli {
+namespace slab::csv {
 
 // One CSV record ending in "\n". A field is written as it is when a reader
 // takes it back unchanged; one holding a comma, a quote or a control byte
@@ -16,4 +16,4 @@ std::string CsvLine(const std::vector<std::string>& fields);
 // given text reads back given, so an empty one is written "".
 std::string CsvLineOfCells(const std::vector<std::optional<std::string>>& cells);
 
-}  // namespace slabcli
+}  // namespace slab::csv

@@ -7,7 +7,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_design/slab_outcome.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // One slab of a batch.
 struct BatchRow {
@@ -16,14 +16,14 @@ struct BatchRow {
   std::string model;  // empty: no model
   // The cells it gives; a cell left blank gives nothing, so the input keeps
   // its default or its model's text.
-  std::array<std::optional<std::string>, slab::kInputCount> inputs;
+  std::array<std::optional<std::string>, slab::calc::kInputCount> inputs;
 };
 
 // The row's cells written over `start`, the texts before the row: the
 // design-time texts with its model's deck texts.
-slab::BoxTexts RowTexts(const BatchRow& row, slab::BoxTexts start);
+slab::calc::BoxTexts RowTexts(const BatchRow& row, slab::calc::BoxTexts start);
 
 // RowTexts calculated and judged.
-SlabOutcome EvaluateBatchRow(const BatchRow& row, slab::BoxTexts start, const slab::DecimalSeparator& sep);
+SlabOutcome EvaluateBatchRow(const BatchRow& row, slab::calc::BoxTexts start, const slab::calc::DecimalSeparator& sep);
 
-}  // namespace slabdesign
+}  // namespace slab::design

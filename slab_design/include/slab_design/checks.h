@@ -10,7 +10,7 @@
 #include "slab_design/enum_table.h"
 #include "slab_design/key_figures.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // The report's verdicts, in the order the report writes them (and of
 // kCheckTable below).
@@ -100,10 +100,10 @@ std::string_view CheckNameEn(Check c);
 
 // The limit's stored double; empty where the section has no resistance (a
 // second-type section the calculation formed none for).
-std::optional<double> LimitValue(Check c, const slab::SlabResults& r);
+std::optional<double> LimitValue(Check c, const slab::calc::SlabResults& r);
 
 // acting / limit, from the stored doubles; empty when the limit is zero or
 // missing, or the quotient is beyond the double range.
-std::optional<double> CheckRatio(const slab::SlabResults& r, Check c);
+std::optional<double> CheckRatio(const slab::calc::SlabResults& r, Check c);
 
-}  // namespace slabdesign
+}  // namespace slab::design

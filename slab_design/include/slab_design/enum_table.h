@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-namespace slabdesign {
+namespace slab::design {
 
 // True when row i of a table describes enumerator i and the last row the
 // last enumerator: such a table can be indexed by the enum, and its size is
@@ -15,4 +15,4 @@ constexpr bool RowsInEnumOrder(const std::array<Row, N>& rows, Enum Row::*key, E
   return N > 0 && rows[N - 1].*key == last;
 }
 
-}  // namespace slabdesign
+}  // namespace slab::design

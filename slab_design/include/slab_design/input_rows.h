@@ -7,25 +7,25 @@
 #include "slab_csv/csv_reader.h"
 #include "slab_design/batch_row.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // Reads a file of slab inputs, as `slabcalc batch` reads a schedule and the
 // window opens saved inputs: a header row naming its columns (any of the
 // fourteen input symbols, "model" and "id", in any order and letter case, none
 // twice), then one slab per row. A cell gives its text as the reader hands it
 // over; an input without a column, or whose cell is left blank (empty and
-// unquoted), gives nothing. Throws slabcli::CsvError naming the line for a
+// unquoted), gives nothing. Throws slab::csv::CsvError naming the line for a
 // file that is not well-formed CSV, has no header row, or names a column twice
 // or one unknown.
 std::vector<BatchRow> ReadInputRows(std::string_view csv_text);
 // The same from records already read, for a caller that words CSV faults its
 // own way.
-std::vector<BatchRow> ReadInputRows(const std::vector<slabcli::CsvRecord>& records);
+std::vector<BatchRow> ReadInputRows(const std::vector<slab::csv::CsvRecord>& records);
 
 // The file of one slab that ReadInputRows reads back as it was: the header
 // "id,model,B1,...,Is" and one row. Every box text is given, an empty one as
 // "" (an empty box, not a blank cell that keeps a default); an empty model
 // is a blank cell.
-std::string InputRowCsv(std::string_view id, std::string_view model, const slab::BoxTexts& texts);
+std::string InputRowCsv(std::string_view id, std::string_view model, const slab::calc::BoxTexts& texts);
 
-}  // namespace slabdesign
+}  // namespace slab::design

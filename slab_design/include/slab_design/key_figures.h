@@ -9,7 +9,7 @@
 #include "slab_calc/decimal_separator.h"
 #include "slab_design/enum_table.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // The figures the verdicts compare, for tables and summaries, in the order
 // of kFigures below.
@@ -62,17 +62,17 @@ constexpr const FigureInfo& Info(Figure f) { return kFigures[static_cast<std::si
 // The resistance the capacity verdict compares M with: the first-type Mu, or
 // the second-type section's; empty for a second-type section the
 // calculation formed no resistance for.
-std::optional<double> GoverningResistance(const slab::UseStageStrength& u);
+std::optional<double> GoverningResistance(const slab::calc::UseStageStrength& u);
 
 // The stored double a figure prints. Mu is the governing resistance, or the
 // first-type Mu where there is none, as the tables have always printed it.
-double FigureValue(Figure f, const slab::SlabResults& r);
+double FigureValue(Figure f, const slab::calc::SlabResults& r);
 
 // Each figure printed exactly as the report prints it, with the same
 // directive and separator, so a table and the report agree digit for digit.
-std::array<std::string, kFigureCount> FormatKeyFigures(const slab::SlabResults& r, const slab::DecimalSeparator& sep);
+std::array<std::string, kFigureCount> FormatKeyFigures(const slab::calc::SlabResults& r, const slab::calc::DecimalSeparator& sep);
 
 // "first" or "second": the section type the capacity is worked out for.
-std::string_view SectionTypeKey(const slab::SlabResults& r);
+std::string_view SectionTypeKey(const slab::calc::SlabResults& r);
 
-}  // namespace slabdesign
+}  // namespace slab::design

@@ -8,11 +8,11 @@
 #include "slab_calc/slab_input.h"
 #include "slab_design/verdicts.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // One slab calculated and judged, or the reason it could not be.
 struct SlabOutcome {
-  std::optional<slab::SlabResults> results;  // empty when the calculation stopped
+  std::optional<slab::calc::SlabResults> results;  // empty when the calculation stopped
   std::string error;                         // then the error box's text
   Verdicts verdicts;
 
@@ -20,12 +20,12 @@ struct SlabOutcome {
 };
 
 // The verdicts of a calculation that ran to the end.
-SlabOutcome Judged(slab::SlabResults results);
+SlabOutcome Judged(slab::calc::SlabResults results);
 // A calculation that stopped: the error box's text of `e`.
-SlabOutcome Stopped(const slab::SlabError& e);
+SlabOutcome Stopped(const slab::calc::SlabError& e);
 
 // CalculateSlab on `texts` with the report discarded: what a search, a table
 // or a batch needs of one slab, decided exactly as the report decides it.
-SlabOutcome EvaluateSlab(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep);
+SlabOutcome EvaluateSlab(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep);
 
-}  // namespace slabdesign
+}  // namespace slab::design

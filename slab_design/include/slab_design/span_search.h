@@ -8,7 +8,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_design/slab_outcome.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // The spans searched, in hundredths of a metre: every 0.01 m from 0.01 m to
 // 30.00 m, the range of an engineer's slabs.
@@ -17,7 +17,7 @@ inline constexpr int kLongestSpan = 3000;
 
 // A span as the user types it into the L box: "3.45", or "3,45" with a
 // comma separator. That text, not a computed double, is what is calculated.
-std::string SpanText(int hundredths, const slab::DecimalSeparator& sep);
+std::string SpanText(int hundredths, const slab::calc::DecimalSeparator& sep);
 
 // One span of the grid, calculated and judged.
 struct SpanStep : SlabOutcome {
@@ -37,7 +37,7 @@ class SpanSteps {
 // Calculates the slab of `texts` (whose L is ignored) at any span of the grid.
 class SpanEvaluator final : public SpanSteps {
  public:
-  SpanEvaluator(slab::BoxTexts texts, slab::DecimalSeparator sep);
+  SpanEvaluator(slab::calc::BoxTexts texts, slab::calc::DecimalSeparator sep);
 
   // CalculateSlab on the span's text, the report discarded.
   SpanStep Full(int hundredths) const override;
@@ -48,9 +48,9 @@ class SpanEvaluator final : public SpanSteps {
   SpanStep Quick(int hundredths) const override;
 
  private:
-  slab::BoxTexts texts_;
-  slab::DecimalSeparator sep_;
-  std::optional<slab::PreparedSlab> shortest_;
+  slab::calc::BoxTexts texts_;
+  slab::calc::DecimalSeparator sep_;
+  std::optional<slab::calc::PreparedSlab> shortest_;
 };
 
 // The largest step in [1, last] for which `passes` holds, 0 when none does.
@@ -70,10 +70,10 @@ struct SpanResult {
 // Searches every span of the grid (Quick), then calculates the answer and
 // the span above it in full; throws std::logic_error should the two ever
 // disagree, rather than print a span the report would not bear out.
-SpanResult LongestSpan(const slab::BoxTexts& texts, const slab::DecimalSeparator& sep);
+SpanResult LongestSpan(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep);
 // The same search over any two ways of calculating a span; `sep` names the
 // span in the error.
-SpanResult LongestSpan(const SpanSteps& steps, const slab::DecimalSeparator& sep);
+SpanResult LongestSpan(const SpanSteps& steps, const slab::calc::DecimalSeparator& sep);
 
 // What stops the span from being longer: the first failing verdict (report
 // order) of the span beyond, the calculation stopping there, or the end of
@@ -86,4 +86,4 @@ std::string_view GoverningKey(const SpanResult& r);
 std::string_view GoverningNameZh(const SpanResult& r);
 std::string_view GoverningNameEn(const SpanResult& r);
 
-}  // namespace slabdesign
+}  // namespace slab::design

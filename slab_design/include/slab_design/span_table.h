@@ -6,18 +6,18 @@
 #include "slab_calc/slab_input.h"
 #include "slab_design/span_search.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // One input and the texts it takes in turn, the rows of a span table.
 struct VariedInput {
-  slab::Input input = slab::Input::LIVE;
+  slab::calc::Input input = slab::calc::Input::LIVE;
   std::vector<std::string> values;
 };
 
 // The inputs of one deck model, its six deck boxes filled.
 struct ModelSlab {
   std::string model;  // as shown
-  slab::BoxTexts texts;
+  slab::calc::BoxTexts texts;
 };
 
 struct SpanTableRow {
@@ -29,6 +29,6 @@ struct SpanTableRow {
 // The longest span of every model at every value of the varied input, model
 // by model in the given order.
 std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, const VariedInput& vary,
-                                         const slab::DecimalSeparator& sep);
+                                         const slab::calc::DecimalSeparator& sep);
 
-}  // namespace slabdesign
+}  // namespace slab::design

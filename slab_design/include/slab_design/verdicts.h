@@ -7,7 +7,7 @@
 #include "slab_calc/calculate_slab.h"
 #include "slab_design/checks.h"
 
-namespace slabdesign {
+namespace slab::design {
 
 // None: no verdict row, as at exact equality in the use stage; it is no
 // failure.
@@ -25,12 +25,12 @@ struct Verdicts {
 
 // The verdict the report writes for one check, decided on the same stored
 // doubles with the same comparison.
-Verdict Judge(Check c, const slab::SlabResults& r);
+Verdict Judge(Check c, const slab::calc::SlabResults& r);
 
 // The verdicts the report writes for these results.
-Verdicts JudgeSlab(const slab::SlabResults& r);
+Verdicts JudgeSlab(const slab::calc::SlabResults& r);
 
 // "pass", "fail", or "" where the report writes no verdict.
 std::string_view VerdictText(Verdict v);
 
-}  // namespace slabdesign
+}  // namespace slab::design

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "calc_sheet/sheet.h"
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_sheet/sheet.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_form/form_view.h"
 #include "slab_form/slab_form.h"
 
-namespace slabform {
+namespace slab::form {
 
 enum class SheetType { Pdf, Html };
 
@@ -29,12 +29,12 @@ class DocumentDialogs {
   virtual std::optional<std::string> ChooseInputsFileToSave(std::string_view suggested) = 0;
   virtual std::optional<std::string> ChooseInputsFileToOpen() = 0;
   // The system's print dialog for the finished document; printing it, or
-  // nothing when the user cancels. Throws slab::SlabError when it fails.
+  // nothing when the user cancels. Throws slab::calc::SlabError when it fails.
   virtual void Print(std::string_view document, SheetType type, std::string_view title) = 0;
 };
 
 // The PDF writer where the platform has one; empty where it has not.
-using PdfWriter = std::function<std::string(const sheet::Sheet&)>;
+using PdfWriter = std::function<std::string(const slab::sheet::Sheet&)>;
 
 // 保存计算书…, 打印计算书…, 保存输入… and 打开输入… of the report area's
 // menu. None touches the report area; an error ends the command with the
@@ -42,7 +42,7 @@ using PdfWriter = std::function<std::string(const sheet::Sheet&)>;
 class DocumentCommands {
  public:
   // `today` gives the sheet's date ("2026-12-14").
-  DocumentCommands(FormView& view, const deck::DeckCatalogue& catalogue, const SlabForm& form, PdfWriter pdf,
+  DocumentCommands(FormView& view, const slab::catalogue::DeckCatalogue& catalogue, const SlabForm& form, PdfWriter pdf,
                    std::function<std::string()> today);
 
   void SaveSheet(DocumentDialogs& dialogs);
@@ -58,11 +58,11 @@ class DocumentCommands {
   void Run(const std::function<void()>& command);
   // PDF where the program can write it, else HTML.
   SheetType PreferredType() const { return pdf_ ? SheetType::Pdf : SheetType::Html; }
-  sheet::Sheet CurrentSheet() const;
-  std::string Bytes(const sheet::Sheet& s, SheetType type) const;
+  slab::sheet::Sheet CurrentSheet() const;
+  std::string Bytes(const slab::sheet::Sheet& s, SheetType type) const;
 
   FormView& view_;
-  const deck::DeckCatalogue& catalogue_;
+  const slab::catalogue::DeckCatalogue& catalogue_;
   const SlabForm& form_;
   PdfWriter pdf_;
   std::function<std::string()> today_;
@@ -76,4 +76,4 @@ std::string SuggestedFileName(std::string_view model, std::string_view date, std
 // none of its own; an explicit .pdf, .html or .htm decides the type.
 SheetTarget ResolveSheetTarget(const SheetTarget& chosen);
 
-}  // namespace slabform
+}  // namespace slab::form

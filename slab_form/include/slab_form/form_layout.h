@@ -9,7 +9,7 @@
 
 #include "slab_calc/slab_input.h"
 
-namespace slabform {
+namespace slab::form {
 
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;
@@ -96,10 +96,10 @@ inline constexpr int kModelListVisibleItems = 8;
 
 // One input box with its label, positions within its group box.
 struct InputBoxLayout {
-  slab::Input input;
+  slab::calc::Input input;
   ControlRole group;  // SectionGroup or LoadGroup
   Rect edit;
-  Rect label;  // its text is slab::LabelText(input)
+  Rect label;  // its text is slab::calc::LabelText(input)
 };
 
 inline constexpr int kEditWidth = 87;
@@ -109,26 +109,26 @@ inline constexpr int kLabelHeight = 14;
 // In the window's tab order, which runs report area, Calculate button, these
 // boxes, model list, Load button and round again; Edit14 sits in the section
 // group. The boxes and labels are named after their input (Edit1 for B1 ...
-// Edit14 for Is); their design-time texts are slab::kDesignTimeTexts.
-inline constexpr std::array<InputBoxLayout, slab::kInputCount> kInputBoxes = {{
-    {slab::Input::B1, ControlRole::SectionGroup, {164, 17, kEditWidth, kEditHeight}, {34, 26, 109, kLabelHeight}},
-    {slab::Input::B2, ControlRole::SectionGroup, {164, 43, kEditWidth, kEditHeight}, {34, 52, 109, kLabelHeight}},
-    {slab::Input::B3, ControlRole::SectionGroup, {164, 69, kEditWidth, kEditHeight}, {34, 78, 109, kLabelHeight}},
-    {slab::Input::hs, ControlRole::SectionGroup, {164, 95, kEditWidth, kEditHeight}, {34, 103, 108, kLabelHeight}},
-    {slab::Input::hc, ControlRole::SectionGroup, {164, 121, kEditWidth, kEditHeight}, {34, 129, 108, kLabelHeight}},
-    {slab::Input::TK, ControlRole::SectionGroup, {164, 146, kEditWidth, kEditHeight}, {34, 155, 109, kLabelHeight}},
-    {slab::Input::L, ControlRole::SectionGroup, {164, 172, kEditWidth, kEditHeight}, {86, 181, 64, kLabelHeight}},
-    {slab::Input::Is, ControlRole::SectionGroup, {164, 198, kEditWidth, kEditHeight}, {17, 207, 133, kLabelHeight}},
-    {slab::Input::SDL, ControlRole::LoadGroup, {164, 17, kEditWidth, kEditHeight}, {43, 26, 105, kLabelHeight}},
-    {slab::Input::CONS, ControlRole::LoadGroup, {164, 43, kEditWidth, kEditHeight}, {17, 52, 126, kLabelHeight}},
-    {slab::Input::LIVE, ControlRole::LoadGroup, {164, 69, kEditWidth, kEditHeight}, {34, 78, 107, kLabelHeight}},
-    {slab::Input::fa, ControlRole::LoadGroup, {164, 95, kEditWidth, kEditHeight}, {34, 103, 110, kLabelHeight}},
-    {slab::Input::fc, ControlRole::LoadGroup, {164, 121, kEditWidth, kEditHeight}, {26, 129, 122, kLabelHeight}},
-    {slab::Input::Ec, ControlRole::LoadGroup, {164, 146, kEditWidth, kEditHeight}, {26, 155, 124, kLabelHeight}},
+// Edit14 for Is); their design-time texts are slab::calc::kDesignTimeTexts.
+inline constexpr std::array<InputBoxLayout, slab::calc::kInputCount> kInputBoxes = {{
+    {slab::calc::Input::B1, ControlRole::SectionGroup, {164, 17, kEditWidth, kEditHeight}, {34, 26, 109, kLabelHeight}},
+    {slab::calc::Input::B2, ControlRole::SectionGroup, {164, 43, kEditWidth, kEditHeight}, {34, 52, 109, kLabelHeight}},
+    {slab::calc::Input::B3, ControlRole::SectionGroup, {164, 69, kEditWidth, kEditHeight}, {34, 78, 109, kLabelHeight}},
+    {slab::calc::Input::hs, ControlRole::SectionGroup, {164, 95, kEditWidth, kEditHeight}, {34, 103, 108, kLabelHeight}},
+    {slab::calc::Input::hc, ControlRole::SectionGroup, {164, 121, kEditWidth, kEditHeight}, {34, 129, 108, kLabelHeight}},
+    {slab::calc::Input::TK, ControlRole::SectionGroup, {164, 146, kEditWidth, kEditHeight}, {34, 155, 109, kLabelHeight}},
+    {slab::calc::Input::L, ControlRole::SectionGroup, {164, 172, kEditWidth, kEditHeight}, {86, 181, 64, kLabelHeight}},
+    {slab::calc::Input::Is, ControlRole::SectionGroup, {164, 198, kEditWidth, kEditHeight}, {17, 207, 133, kLabelHeight}},
+    {slab::calc::Input::SDL, ControlRole::LoadGroup, {164, 17, kEditWidth, kEditHeight}, {43, 26, 105, kLabelHeight}},
+    {slab::calc::Input::CONS, ControlRole::LoadGroup, {164, 43, kEditWidth, kEditHeight}, {17, 52, 126, kLabelHeight}},
+    {slab::calc::Input::LIVE, ControlRole::LoadGroup, {164, 69, kEditWidth, kEditHeight}, {34, 78, 107, kLabelHeight}},
+    {slab::calc::Input::fa, ControlRole::LoadGroup, {164, 95, kEditWidth, kEditHeight}, {34, 103, 110, kLabelHeight}},
+    {slab::calc::Input::fc, ControlRole::LoadGroup, {164, 121, kEditWidth, kEditHeight}, {26, 129, 122, kLabelHeight}},
+    {slab::calc::Input::Ec, ControlRole::LoadGroup, {164, 146, kEditWidth, kEditHeight}, {26, 155, 124, kLabelHeight}},
 }};
 
 // The object names of an input's box and its label.
-inline std::string InputBoxName(slab::Input input) { return "Edit" + std::to_string(slab::Index(input) + 1); }
-inline std::string InputLabelName(slab::Input input) { return "Label" + std::to_string(slab::Index(input) + 1); }
+inline std::string InputBoxName(slab::calc::Input input) { return "Edit" + std::to_string(slab::calc::Index(input) + 1); }
+inline std::string InputLabelName(slab::calc::Input input) { return "Label" + std::to_string(slab::calc::Index(input) + 1); }
 
-}  // namespace slabform
+}  // namespace slab::form

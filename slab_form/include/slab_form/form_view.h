@@ -5,7 +5,7 @@
 
 #include "slab_calc/slab_input.h"
 
-namespace slabform {
+namespace slab::form {
 
 // The screen as the window's behaviour (SlabForm) sees it. A toolkit window
 // implements it over its controls; SlabForm decides everything else: what is
@@ -17,10 +17,10 @@ class FormView {
  public:
   virtual ~FormView() = default;
 
-  // --- The fourteen input boxes (Edit1 to Edit14, in slab::Input order).
+  // --- The fourteen input boxes (Edit1 to Edit14, in slab::calc::Input order).
   // The text as the user typed it, of any length.
-  virtual std::string BoxText(slab::Input box) const = 0;
-  virtual void SetBoxText(slab::Input box, std::string_view text) = 0;
+  virtual std::string BoxText(slab::calc::Input box) const = 0;
+  virtual void SetBoxText(slab::calc::Input box, std::string_view text) = 0;
 
   // --- The deck-model list (ComboBox1), pick-only, items in the order added.
   // Empties the list; none is selected afterwards.
@@ -55,11 +55,11 @@ class FormView {
   virtual void OpenMakerPage() = 0;
 };
 
-// The fourteen box texts, in slab::Input order.
-inline slab::BoxTexts ReadBoxTexts(const FormView& view) {
-  slab::BoxTexts texts;
-  for (std::size_t i = 0; i < slab::kInputCount; ++i) texts[i] = view.BoxText(static_cast<slab::Input>(i));
+// The fourteen box texts, in slab::calc::Input order.
+inline slab::calc::BoxTexts ReadBoxTexts(const FormView& view) {
+  slab::calc::BoxTexts texts;
+  for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) texts[i] = view.BoxText(static_cast<slab::calc::Input>(i));
   return texts;
 }
 
-}  // namespace slabform
+}  // namespace slab::form

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "deck_catalogue/catalogue_file.h"
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/catalogue_file.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_form/form_view.h"
 
-namespace slabform {
+namespace slab::form {
 
 class ScreenBuffer;
 
@@ -29,8 +29,8 @@ class SlabForm {
  public:
   // The catalogue belongs to the application and outlives the form.
   // `catalogue_file` is looked up in the working directory when relative.
-  SlabForm(FormView& view, deck::DeckCatalogue& catalogue, slab::DecimalSeparator separator,
-           std::string catalogue_file = deck::kCatalogueFileName);
+  SlabForm(FormView& view, slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator,
+           std::string catalogue_file = slab::catalogue::kCatalogueFileName);
   ~SlabForm();
   SlabForm(const SlabForm&) = delete;
   SlabForm& operator=(const SlabForm&) = delete;
@@ -52,8 +52,8 @@ class SlabForm {
 
   // The regional settings changed: the symbol for every later reading and
   // writing of numbers.
-  void RegionalSettingsChanged(slab::DecimalSeparator separator);
-  const slab::DecimalSeparator& separator() const { return separator_; }
+  void RegionalSettingsChanged(slab::calc::DecimalSeparator separator);
+  const slab::calc::DecimalSeparator& separator() const { return separator_; }
 
  private:
   void Run(const std::function<void()>& handler);
@@ -61,15 +61,15 @@ class SlabForm {
   // when there is a message.
   void Finish(std::optional<std::string> message);
   // A load's outcome on the screen; the message when it stopped.
-  std::optional<std::string> ShowLoad(const deck::CatalogueLoad& load);
+  std::optional<std::string> ShowLoad(const slab::catalogue::CatalogueLoad& load);
   // The selected model's six numbers into their boxes.
   void ApplySelectedModel();
 
   FormView& view_;
-  deck::DeckCatalogue& catalogue_;
-  slab::DecimalSeparator separator_;
+  slab::catalogue::DeckCatalogue& catalogue_;
+  slab::calc::DecimalSeparator separator_;
   std::string catalogue_file_;
   std::unique_ptr<ScreenBuffer> screen_;
 };
 
-}  // namespace slabform
+}  // namespace slab::form

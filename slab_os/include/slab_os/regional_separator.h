@@ -8,6 +8,6 @@ namespace slab::os {
 // Windows the one of the regional settings; "." when none is set, when it
 // is C or POSIX, or when that locale is not installed. One reader for every
 // program, so the window and the command line follow the same setting.
-slab::DecimalSeparator RegionalSeparator();
+slab::calc::DecimalSeparator RegionalSeparator();
 
 }  // namespace slab::os

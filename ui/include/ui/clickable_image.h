@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace slabui {
+namespace slab::ui {
 
 // A picture that reports a click (press and release inside it).
 class ClickableImage final : public QLabel {
@@ -20,4 +20,4 @@ class ClickableImage final : public QLabel {
   }
 };
 
-}  // namespace slabui
+}  // namespace slab::ui

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-namespace slabui {
+namespace slab::ui {
 
 // Shows one error to the user. The default opens a modal critical box owned
 // by the application with one OK button; tests replace it to record the
@@ -15,4 +15,4 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show);
 // The error box the window's behaviour asks for, through the function set.
 void ShowError(const QString& caption, const QString& text);
 
-}  // namespace slabui
+}  // namespace slab::ui

@@ -3,22 +3,22 @@
 
 #include "slab_form/document_commands.h"
 
-namespace slabui {
+namespace slab::ui {
 
 // The document commands' dialogs in Qt: file dialogs, and the system's print
 // dialog, after which the finished document goes to the chosen printer
 // through CUPS (lp), or to the file the dialog names.
-class SheetDialogs final : public slabform::DocumentDialogs {
+class SheetDialogs final : public slab::form::DocumentDialogs {
  public:
   explicit SheetDialogs(QWidget* parent) : parent_(parent) {}
 
-  std::optional<slabform::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override;
+  std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override;
   std::optional<std::string> ChooseInputsFileToSave(std::string_view suggested) override;
   std::optional<std::string> ChooseInputsFileToOpen() override;
-  void Print(std::string_view document, slabform::SheetType type, std::string_view title) override;
+  void Print(std::string_view document, slab::form::SheetType type, std::string_view title) override;
 
  private:
   QWidget* parent_;
 };
 
-}  // namespace slabui
+}  // namespace slab::ui

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "deck_catalogue/deck_catalogue.h"
+#include "slab_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
 #include "slab_form/form_layout.h"
@@ -18,7 +18,7 @@
 #include "ui/report_area_documents.h"
 #include "ui/clickable_image.h"
 
-namespace slabui {
+namespace slab::ui {
 
 // The one window of the program, drawn with Qt: fourteen input boxes, the
 // deck-model list with its Load button, the section picture, the maker's
@@ -26,14 +26,14 @@ namespace slabui {
 // controls keep the names users and scripts know (Form203, Edit1, ComboBox1,
 // Memo1 ...) as their object names, by which tests find them; the code names
 // them by role.
-// What the window does is slabform::SlabForm's; this class only places the
+// What the window does is slab::form::SlabForm's; this class only places the
 // controls, shows what it is told and passes events on.
-class SlabWindow final : public QWidget, private slabform::FormView {
+class SlabWindow final : public QWidget, private slab::form::FormView {
   Q_OBJECT
  public:
   // The catalogue belongs to the application and outlives the window.
   // Creating the window loads the catalogue once; showing it, once more.
-  SlabWindow(deck::DeckCatalogue& catalogue, const slab::DecimalSeparator& separator, QWidget* parent = nullptr);
+  SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator, QWidget* parent = nullptr);
 
   // The report area's document commands (sheet and inputs).
   ReportAreaDocuments& Documents() const { return *documents_; }
@@ -48,15 +48,15 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   void CreateCatalogueControls();
   // A control that stands once, named and placed in its frame as laid out.
   template <class Widget>
-  Widget* Make(slabform::ControlRole role);
-  QFrame* MakeLoweredPanel(slabform::ControlRole role);
+  Widget* Make(slab::form::ControlRole role);
+  QFrame* MakeLoweredPanel(slab::form::ControlRole role);
   void SetTabOrder();
   void ConnectHandlers();
-  QLineEdit* Box(slab::Input input) const { return boxes_[slab::Index(input)]; }
+  QLineEdit* Box(slab::calc::Input input) const { return boxes_[slab::calc::Index(input)]; }
 
-  // slabform::FormView over the widgets.
-  std::string BoxText(slab::Input box) const override;
-  void SetBoxText(slab::Input box, std::string_view text) override;
+  // slab::form::FormView over the widgets.
+  std::string BoxText(slab::calc::Input box) const override;
+  void SetBoxText(slab::calc::Input box, std::string_view text) override;
   void ClearModelList() override;
   void AddModels(const std::vector<std::string>& names) override;
   void SelectModel(int index) override;
@@ -73,10 +73,10 @@ class SlabWindow final : public QWidget, private slabform::FormView {
   QPushButton* load_button_ = nullptr;
   ClickableImage* banner_ = nullptr;
   // Every control that stands once, by role: the frames hold the others.
-  std::array<QWidget*, slabform::kControls.size()> controls_{};
-  std::array<QLineEdit*, slab::kInputCount> boxes_{};
-  slabform::SlabForm form_;
+  std::array<QWidget*, slab::form::kControls.size()> controls_{};
+  std::array<QLineEdit*, slab::calc::kInputCount> boxes_{};
+  slab::form::SlabForm form_;
   ReportAreaDocuments* documents_ = nullptr;
 };
 
-}  // namespace slabui
+}  // namespace slab::ui

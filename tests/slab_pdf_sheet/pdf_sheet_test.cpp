@@ -1,0 +1,112 @@
+// The PDF sheet read back with poppler's tools: its text is selectable and
+// holds the sheet, every font is embedded as a subset, and the same sheet
+// gives the same bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+#include "../slab_sheet/sheet_files.h"
+#include "slab_pdf_sheet/pdf_sheet.h"
+
+namespace {
+
+using namespace slab::testing;
+using slab::calc::Input;
+using slab::testing::With;
+using slab::testing::WorkedExampleTexts;
+
+// Text runs may be spread with blanks by pdftotext's layout; compare
+// without them.
+std::string WithoutBlanks(std::string s) {
+  s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\f'; }), s.end());
+  return s;
+}
+
+int PageCount(const std::string& file) {
+  const Command info = RunCommand("pdfinfo '" + file + "'");
+  std::smatch m;
+  const std::regex pages("Pages:\\s+(\\d+)");
+  return std::regex_search(info.out, m, pages) ? std::stoi(m[1]) : -1;
+}
+
+class PdfSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sheet = slab::sheet::MakeSheet(Request(With(WorkedExampleTexts(), {{Input::L, "6"}}), ".", "YX75-200-600"));
+    file = TempPath("sheet.pdf");
+    WriteFile(file, slab::sheet::WritePdf(sheet));
+    const Command text = RunCommand("pdftotext -enc UTF-8 '" + file + "' -");
+    ASSERT_EQ(text.status, 0);
+    plain = WithoutBlanks(text.out);
+  }
+  slab::sheet::Sheet sheet;
+  std::string file;
+  std::string plain;
+};
+
+TEST_F(PdfSheetTest, TextIsSelectableAndHoldsTheSheet) {
+  for (const char* expected : {"压型钢板组合楼板计算书", "压型钢板型号：YX75-200-600", "日期：2026-01-02", "一、输入数据",
+                               "每米压板惯性矩", "三、验算结果汇总", "使用阶段混凝土顶面应力", "不满足", "五、计算过程"}) {
+    EXPECT_NE(plain.find(WithoutBlanks(expected)), std::string::npos) << expected;
+  }
+  EXPECT_NE(plain.find(WithoutBlanks(sheet.overall.text)), std::string::npos);
+  for (const std::string& line : sheet.report) {
+    EXPECT_NE(plain.find(WithoutBlanks(line)), std::string::npos) << line;
+  }
+}
+
+TEST_F(PdfSheetTest, EveryPageHasItsFooter) {
+  const int pages = PageCount(file);
+  ASSERT_GE(pages, 2);
+  for (int page = 1; page <= pages; ++page) {
+    const Command text = RunCommand("pdftotext -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                             " '" + file + "' -");
+    EXPECT_NE(WithoutBlanks(text.out).find(WithoutBlanks(sheet.Footer(page, pages))), std::string::npos)
+        << "page " << page;
+  }
+}
+
+TEST_F(PdfSheetTest, PageCountIsStable) {
+  // The worked example's sheet fills three pages; a failing span writes the
+  // same lines, so the same count.
+  EXPECT_EQ(PageCount(file), 3);
+  const std::string other = TempPath("other.pdf");
+  WriteFile(other, slab::sheet::WritePdf(slab::sheet::MakeSheet(Request(WorkedExampleTexts()))));
+  EXPECT_EQ(PageCount(other), 3);
+}
+
+TEST_F(PdfSheetTest, FontsAreEmbeddedSubsetsAndDrawingsAreVectors) {
+  const Command fonts = RunCommand("pdffonts '" + file + "'");
+  ASSERT_EQ(fonts.status, 0);
+  const std::vector<std::string> lines = [&] {
+    std::vector<std::string> l;
+    std::istringstream in(fonts.out);
+    for (std::string s; std::getline(in, s);) l.push_back(s);
+    return l;
+  }();
+  ASSERT_GT(lines.size(), 2u) << fonts.out;
+  bool mono = false;
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    // name type encoding emb sub uni object ID
+    EXPECT_TRUE(std::regex_search(lines[i], std::regex("\\s+yes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$")))
+        << lines[i];
+    EXPECT_TRUE(std::regex_search(lines[i], std::regex("^[A-Z]{6}\\+"))) << "not a subset: " << lines[i];
+    mono = mono || lines[i].find("Mono") != std::string::npos;
+  }
+  EXPECT_TRUE(mono) << "the report is not in the monospaced face\n" << fonts.out;
+  const Command images = RunCommand("pdfimages -list '" + file + "'");
+  EXPECT_EQ(std::count(images.out.begin(), images.out.end(), '\n'), 2) << "bitmaps in the sheet:\n" << images.out;
+}
+
+TEST(PdfSheetBytesTest, SameSheetSameBytes) {
+  const slab::sheet::Sheet s = slab::sheet::MakeSheet(Request(WorkedExampleTexts()));
+  const std::string first = slab::sheet::WritePdf(s);
+  EXPECT_EQ(first.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(first, slab::sheet::WritePdf(s));
+  // The sheet's date, not the time of the run.
+  EXPECT_NE(first.find("/CreationDate (20260102000000Z)"), std::string::npos);
+}
+
+}  // namespace
