@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "slab_calc/slab_error.h"
@@ -16,7 +17,10 @@ void ShowMessageBox(std::wstring_view caption, std::wstring_view text) {
   // window of the program takes input while it is open, also before the
   // main window is shown.
   const std::wstring caption_z(caption);
-  const std::wstring text_z(text);
+  std::wstring text_z(text);
+  // The box ends its text at a NUL, which a box or a cell can hold; shown as
+  // U+2400 SYMBOL FOR NULL, the rest of the message is not lost.
+  std::replace(text_z.begin(), text_z.end(), L'\0', L'\u2400');
   MessageBoxW(nullptr, text_z.c_str(), caption_z.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
