@@ -13,7 +13,11 @@
 namespace {
 
 slab::sheet::SheetRequest WorkedExample() {
-  return {slab::testing::WorkedExampleTexts(), slab::calc::DecimalSeparator(), "YX75-200-600", "2026-01-02", "comb_slab",
+  return {slab::testing::WorkedExampleTexts(),
+          slab::calc::DecimalSeparator(),
+          "YX75-200-600",
+          "2026-01-02",
+          "comb_slab",
           "1.0.0"};
 }
 

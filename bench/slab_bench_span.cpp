@@ -67,7 +67,8 @@ BENCHMARK(BM_LongestSpan)->Unit(benchmark::kMillisecond);
 void BM_SpanTable20Models5Loads(benchmark::State& state) {
   const std::vector<slab::design::ModelSlab> models = TwentyModels();
   const slab::design::VariedInput vary{slab::calc::Input::LIVE, {"2", "3.5", "5", "7.5", "10"}};
-  for (auto _ : state) benchmark::DoNotOptimize(slab::design::BuildSpanTable(models, vary, slab::calc::DecimalSeparator()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(slab::design::BuildSpanTable(models, vary, slab::calc::DecimalSeparator()));
 }
 BENCHMARK(BM_SpanTable20Models5Loads)->Unit(benchmark::kMillisecond);
 

@@ -33,8 +33,8 @@ constexpr Input kConversionOrder[] = {Input::B1, Input::B2,  Input::B3,   Input:
                                       Input::TK, Input::hc,  Input::L,    Input::fa,  Input::fc,
                                       Input::CONS, Input::SDL, Input::LIVE, Input::Is};
 
-const slab::calc::BoxTexts kWorkedExample = {"56", "15", "58", "75", "80", "1.2", "2.4",
-                                       "1.5", "1.5", "2.5", "215", "11.9", "28000", "100"};
+const slab::calc::BoxTexts kWorkedExample = {"56",  "15",  "58",  "75",  "80",   "1.2",   "2.4",
+                                             "1.5", "1.5", "2.5", "215", "11.9", "28000", "100"};
 
 constexpr std::string_view kEarlierReport = "earlier report";
 constexpr std::string_view kFirstHeaderLine = "压型钢板组合楼板计算";
@@ -68,7 +68,8 @@ void CheckFinite(std::initializer_list<double> values, const char* group) {
   for (const double v : values) FUZZ_CHECK(std::isfinite(v), std::string("a quantity of ") + group + " is not finite");
 }
 
-void CheckCompleteReport(const slab::calc::SlabResults& r, const std::vector<std::string>& lines, const std::string& input) {
+void CheckCompleteReport(const slab::calc::SlabResults& r, const std::vector<std::string>& lines,
+                         const std::string& input) {
   const slab::calc::SlabInput& in = r.input;
   const slab::calc::SlabSection& s = r.section;
   const slab::calc::ConstructionCheck& c = r.construction;
@@ -183,7 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(first_bad && *error == slab::calc::NotANumberMessage(texts[slab::calc::Index(*first_bad)]),
                "message " + fuzz::Quoted(*error) + " for " + input);
   } else {
-    FUZZ_CHECK(*error == slab::calc::kDivisionByZero || *error == slab::calc::kInvalidOperation || *error == slab::calc::kOverflow,
+    FUZZ_CHECK(*error == slab::calc::kDivisionByZero || *error == slab::calc::kInvalidOperation ||
+                   *error == slab::calc::kOverflow,
                "message " + fuzz::Quoted(*error));
   }
   if (lines.size() == 1 && lines[0] == kEarlierReport) return 0;

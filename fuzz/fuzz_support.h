@@ -51,8 +51,8 @@ inline std::string Quoted(std::string_view bytes) {
 // many locales use, and a symbol of two UTF-8 bytes (U+066B) that a partial
 // match could split.
 inline const slab::calc::DecimalSeparator& PickSeparator(std::uint8_t selector) {
-  static const slab::calc::DecimalSeparator kSeparators[] = {slab::calc::DecimalSeparator("."), slab::calc::DecimalSeparator(","),
-                                                       slab::calc::DecimalSeparator("\xD9\xAB")};
+  static const slab::calc::DecimalSeparator kSeparators[] = {
+      slab::calc::DecimalSeparator("."), slab::calc::DecimalSeparator(","), slab::calc::DecimalSeparator("\xD9\xAB")};
   return kSeparators[selector % 3];
 }
 

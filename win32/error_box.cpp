@@ -40,7 +40,8 @@ ErrorBoxFunction SetErrorBoxFunction(ErrorBoxFunction show) {
 void ShowErrorBox(std::wstring_view caption, std::wstring_view text) { CurrentBox()(caption, text); }
 
 void ShowEscapedError(std::string_view message) {
-  ShowErrorBox(slab::os::WideFromUtf8(slab::form::kApplicationTitle), slab::os::WideFromUtf8(slab::calc::ErrorBoxText(message)));
+  ShowErrorBox(slab::os::WideFromUtf8(slab::form::kApplicationTitle),
+               slab::os::WideFromUtf8(slab::calc::ErrorBoxText(message)));
 }
 
 }  // namespace slab::win32

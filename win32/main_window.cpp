@@ -68,8 +68,8 @@ MainWindow::MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::De
   RegisterWindowClass(instance, Procedure);
   const std::wstring caption = slab::os::WideFromUtf8(slab::form::kWindowCaption);
   window_ = CreateWindowExW(0, kWindowClass.data(), caption.c_str(), kWindowStyle, slab::form::kWindowPosition.left,
-                            slab::form::kWindowPosition.top, slab::form::kClientSize.width, slab::form::kClientSize.height,
-                            nullptr, nullptr, instance, this);
+                            slab::form::kWindowPosition.top, slab::form::kClientSize.width,
+                            slab::form::kClientSize.height, nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("the main window could not be created");
   // The position is the design position on every screen; the size follows
   // the resolution of the screen the window opens on.
@@ -79,11 +79,13 @@ MainWindow::MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::De
   section_ = DecodePicture(ResourceBytes(SLAB_SECTION_PICTURE));
   banner_ = DecodePicture(ResourceBytes(SLAB_BANNER_PICTURE));
   CreateControls();
-  form_ = std::make_unique<slab::form::SlabForm>(static_cast<slab::form::FormView&>(*this), catalogue, std::move(separator));
+  form_ = std::make_unique<slab::form::SlabForm>(static_cast<slab::form::FormView&>(*this), catalogue,
+                                                 std::move(separator));
   form_->Created();
   // Windows has no PDF writer: the sheet is HTML.
-  documents_ = std::make_unique<slab::form::DocumentCommands>(static_cast<slab::form::FormView&>(*this), catalogue, *form_,
-                                                            slab::form::PdfWriter{}, slab::sheet::TodaysSheetDate);
+  documents_ =
+      std::make_unique<slab::form::DocumentCommands>(static_cast<slab::form::FormView&>(*this), catalogue, *form_,
+                                                     slab::form::PdfWriter{}, slab::sheet::TodaysSheetDate);
   dialogs_ = std::make_unique<SheetDialogs>(window_);
 }
 

@@ -185,9 +185,9 @@ void MainWindow::CreateControls() {
 
 void MainWindow::PlaceControls() {
   const std::wstring family = slab::os::WideFromUtf8(slab::form::kFontFamily);
-  HFONT font = CreateFontW(-Scale(slab::form::kFontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                           family.c_str());
+  HFONT font = CreateFontW(-Scale(slab::form::kFontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, family.c_str());
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const slab::form::Rect r = WindowRect(Controls()[i]);
     int left = Scale(r.left);

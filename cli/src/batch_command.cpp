@@ -37,7 +37,8 @@ std::vector<std::string> RowFields(const BatchRow& row, const SlabOutcome& outco
   if (outcome.results) {
     fields[1] = slab::design::SectionTypeKey(*outcome.results);
     for (const Check c : slab::design::kChecks) fields.emplace_back(slab::design::VerdictText(outcome.verdicts[c]));
-    for (std::string& figure : slab::design::FormatKeyFigures(*outcome.results, sep)) fields.push_back(std::move(figure));
+    for (std::string& figure : slab::design::FormatKeyFigures(*outcome.results, sep))
+      fields.push_back(std::move(figure));
   } else {
     fields.resize(fields.size() + slab::design::kCheckCount + slab::design::kFigureCount);
   }

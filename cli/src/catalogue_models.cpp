@@ -6,11 +6,13 @@
 
 namespace slab::cli {
 
-std::vector<CatalogueModel> ListedModels(const slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& sep) {
+std::vector<CatalogueModel> ListedModels(const slab::catalogue::DeckCatalogue& catalogue,
+                                         const slab::calc::DecimalSeparator& sep) {
   std::vector<CatalogueModel> models;
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
     const slab::catalogue::DeckModel record = catalogue.Record(static_cast<std::size_t>(e) + 1);
-    models.push_back({record.Model, slab::catalogue::DisplayName(record.Model), slab::catalogue::RecordBoxTexts(record, sep)});
+    models.push_back(
+        {record.Model, slab::catalogue::DisplayName(record.Model), slab::catalogue::RecordBoxTexts(record, sep)});
   }
   return models;
 }
@@ -22,8 +24,9 @@ const CatalogueModel* FindModel(const std::vector<CatalogueModel>& models, std::
 }
 
 void ApplyModel(const CatalogueModel& model, slab::calc::BoxTexts& texts, const std::vector<slab::calc::Input>& keep) {
-  slab::catalogue::ApplyDeckTexts(model.deck, texts,
-                       [&keep](slab::calc::Input box) { return std::find(keep.begin(), keep.end(), box) != keep.end(); });
+  slab::catalogue::ApplyDeckTexts(model.deck, texts, [&keep](slab::calc::Input box) {
+    return std::find(keep.begin(), keep.end(), box) != keep.end();
+  });
 }
 
 }  // namespace slab::cli

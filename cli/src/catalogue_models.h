@@ -18,12 +18,14 @@ struct CatalogueModel {
 };
 
 // Every listed model of a loaded catalogue, in list order.
-std::vector<CatalogueModel> ListedModels(const slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& sep);
+std::vector<CatalogueModel> ListedModels(const slab::catalogue::DeckCatalogue& catalogue,
+                                         const slab::calc::DecimalSeparator& sep);
 
 // The first model named `name`, as shown or as stored; nullptr when none is.
 const CatalogueModel* FindModel(const std::vector<CatalogueModel>& models, std::string_view name);
 
 // Writes the model's deck texts into `texts`, except into the boxes of `keep`.
-void ApplyModel(const CatalogueModel& model, slab::calc::BoxTexts& texts, const std::vector<slab::calc::Input>& keep = {});
+void ApplyModel(const CatalogueModel& model, slab::calc::BoxTexts& texts,
+                const std::vector<slab::calc::Input>& keep = {});
 
 }  // namespace slab::cli

@@ -12,7 +12,8 @@
 namespace slab::cli {
 namespace {
 
-void ReportUnknownModel(const ModelOption& options, const slab::catalogue::DeckCatalogue& catalogue, std::ostream& err) {
+void ReportUnknownModel(const ModelOption& options, const slab::catalogue::DeckCatalogue& catalogue,
+                        std::ostream& err) {
   err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
   if (catalogue.ListedCount() == 0) {
     err << "; it lists no models\n";
@@ -20,7 +21,8 @@ void ReportUnknownModel(const ModelOption& options, const slab::catalogue::DeckC
   }
   err << "; the models are:\n";
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
-    err << "  " << VisibleText(slab::catalogue::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1))) << '\n';
+    err << "  " << VisibleText(slab::catalogue::DisplayName(catalogue.ModelName(static_cast<std::size_t>(e) + 1)))
+        << '\n';
   }
 }
 
@@ -49,7 +51,7 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
     return 2;
   }
   slab::catalogue::ApplyDeckTexts(*slab::catalogue::ModelBoxTexts(catalogue, entry, separator), texts,
-                       [&report](slab::calc::Input box) { return InputGiven(report, box); });
+                                  [&report](slab::calc::Input box) { return InputGiven(report, box); });
   return 0;
 }
 

@@ -16,7 +16,8 @@ namespace {
 // The window's state after its first load of the catalogue: a load that
 // stops shows only the names it read in the report; a complete one lists
 // records 1 onwards and applies the first listed (record 0 with none listed).
-nlohmann::ordered_json StateJson(const slab::catalogue::DeckCatalogue& catalogue, const slab::catalogue::CatalogueLoad& load,
+nlohmann::ordered_json StateJson(const slab::catalogue::DeckCatalogue& catalogue,
+                                 const slab::catalogue::CatalogueLoad& load,
                                  const slab::calc::DecimalSeparator& separator) {
   nlohmann::ordered_json j;
   j["error"] = load.error ? nlohmann::ordered_json(slab::calc::ErrorBoxText(*load.error)) : nullptr;
@@ -32,7 +33,8 @@ nlohmann::ordered_json StateJson(const slab::catalogue::DeckCatalogue& catalogue
       load.complete() ? slab::catalogue::ModelBoxTexts(catalogue, selected, separator) : std::nullopt;
   nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
   for (std::size_t f = 0; f < slab::catalogue::kDeckFields.size(); ++f) {
-    boxes[std::string(slab::catalogue::kDeckFields[f].edit)] = applied ? nlohmann::ordered_json((*applied)[f]) : nullptr;
+    boxes[std::string(slab::catalogue::kDeckFields[f].edit)] =
+        applied ? nlohmann::ordered_json((*applied)[f]) : nullptr;
   }
   j["boxes"] = std::move(boxes);
   j["SectionCount"] = catalogue.LineCount();  // key kept: scripts read it
@@ -40,9 +42,11 @@ nlohmann::ordered_json StateJson(const slab::catalogue::DeckCatalogue& catalogue
 }
 
 // One row per listed model, its boxes as picking it fills them.
-void PrintTable(const slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator, std::ostream& out) {
+void PrintTable(const slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator,
+                std::ostream& out) {
   out << "model";
-  for (const slab::catalogue::DeckField& field : slab::catalogue::kDeckFields) out << '\t' << slab::calc::kInputSymbols[slab::calc::Index(field.box)];
+  for (const slab::catalogue::DeckField& field : slab::catalogue::kDeckFields)
+    out << '\t' << slab::calc::kInputSymbols[slab::calc::Index(field.box)];
   out << '\n';
   // Row by row: a list of every model first would hold the whole catalogue again.
   for (int e = 0; e < catalogue.ListedCount(); ++e) {

@@ -61,13 +61,14 @@ void PrintText(const std::vector<SpanTableRow>& rows, const VaryOption& vary, co
 
 void PrintCsv(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::calc::DecimalSeparator& sep,
               std::ostream& out) {
-  out << slab::csv::CsvLine({"model", Symbol(vary.input), "span", "governing", "governing_zh", "governing_span", "error"});
+  out << slab::csv::CsvLine(
+      {"model", Symbol(vary.input), "span", "governing", "governing_zh", "governing_span", "error"});
   for (const SpanTableRow& r : rows) {
     const SpanResult& s = r.result;
     out << slab::csv::CsvLine({r.model, r.value, s.longest ? SpanText(s.longest->hundredths, sep) : "",
-                    std::string(GoverningKey(s)), std::string(GoverningNameZh(s)),
-                    s.beyond ? SpanText(s.beyond->hundredths, sep) : "",
-                    GoverningKind(s) == Governing::CalculationError ? s.beyond->error : ""});
+                               std::string(GoverningKey(s)), std::string(GoverningNameZh(s)),
+                               s.beyond ? SpanText(s.beyond->hundredths, sep) : "",
+                               GoverningKind(s) == Governing::CalculationError ? s.beyond->error : ""});
   }
 }
 

@@ -5,7 +5,9 @@
 namespace slab::design {
 namespace {
 
-double StrengthValue(Strength s, const slab::calc::SlabResults& r) { return s == Strength::Concrete ? r.input.fc : r.input.fa; }
+double StrengthValue(Strength s, const slab::calc::SlabResults& r) {
+  return s == Strength::Concrete ? r.input.fc : r.input.fa;
+}
 
 }  // namespace
 

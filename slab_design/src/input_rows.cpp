@@ -44,7 +44,8 @@ std::vector<Column> ReadHeader(const slab::csv::CsvRecord& header) {
   for (const std::string& name : header.fields) {
     const std::optional<Column> column = ColumnNamed(name);
     if (!column) {
-      throw slab::csv::CsvError(header.line, "no column can be named \"" + name + "\"; the columns are " + KnownColumns());
+      throw slab::csv::CsvError(header.line,
+                                "no column can be named \"" + name + "\"; the columns are " + KnownColumns());
     }
     if (std::find(seen.begin(), seen.end(), slab::calc::AsciiLower(name)) != seen.end()) {
       throw slab::csv::CsvError(header.line, "the column \"" + name + "\" is named twice");

@@ -38,7 +38,8 @@ double FigureValue(Figure f, const slab::calc::SlabResults& r) {
   return 0;
 }
 
-std::array<std::string, kFigureCount> FormatKeyFigures(const slab::calc::SlabResults& r, const slab::calc::DecimalSeparator& sep) {
+std::array<std::string, kFigureCount> FormatKeyFigures(const slab::calc::SlabResults& r,
+                                                       const slab::calc::DecimalSeparator& sep) {
   std::array<std::string, kFigureCount> texts;
   for (std::size_t i = 0; i < kFigureCount; ++i) {
     texts[i] = slab::calc::FormatReportLine(kFigures[i].directive, {FigureValue(kFigures[i].figure, r)}, sep);
@@ -46,6 +47,8 @@ std::array<std::string, kFigureCount> FormatKeyFigures(const slab::calc::SlabRes
   return texts;
 }
 
-std::string_view SectionTypeKey(const slab::calc::SlabResults& r) { return r.strength.FirstType() ? "first" : "second"; }
+std::string_view SectionTypeKey(const slab::calc::SlabResults& r) {
+  return r.strength.FirstType() ? "first" : "second";
+}
 
 }  // namespace slab::design

@@ -40,8 +40,8 @@ SheetTarget ResolveSheetTarget(const SheetTarget& chosen) {
   return {chosen.path + std::string(Extension(chosen.type)), chosen.type};
 }
 
-DocumentCommands::DocumentCommands(FormView& view, const slab::catalogue::DeckCatalogue& catalogue, const SlabForm& form,
-                                   PdfWriter pdf, std::function<std::string()> today)
+DocumentCommands::DocumentCommands(FormView& view, const slab::catalogue::DeckCatalogue& catalogue,
+                                   const SlabForm& form, PdfWriter pdf, std::function<std::string()> today)
     : view_(view), catalogue_(catalogue), form_(form), pdf_(std::move(pdf)), today_(std::move(today)) {}
 
 std::string DocumentCommands::AppliedModel() const {
@@ -75,7 +75,8 @@ void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
         dialogs.ChooseSheetFile(SuggestedFileName(s.model, s.date, Extension(PreferredType())), static_cast<bool>(pdf_));
     if (!chosen) return;
     const SheetTarget target = ResolveSheetTarget(*chosen);
-    if (auto failure = slab::os::WriteWholeFile(target.path, Bytes(s, target.type))) throw slab::calc::SlabError(*failure);
+    if (auto failure = slab::os::WriteWholeFile(target.path, Bytes(s, target.type)))
+      throw slab::calc::SlabError(*failure);
   });
 }
 
@@ -107,17 +108,20 @@ void DocumentCommands::OpenInputs(DocumentDialogs& dialogs) {
     // As `slabcalc batch` fills the boxes: the design-time texts, the model's
     // deck texts, then what the row gives.
     slab::calc::BoxTexts texts = slab::calc::kDesignTimeTexts;
-    if (const auto deck_texts = entry >= 0 ? slab::catalogue::ModelBoxTexts(catalogue_, entry, form_.separator()) : std::nullopt) {
+    if (const auto deck_texts =
+            entry >= 0 ? slab::catalogue::ModelBoxTexts(catalogue_, entry, form_.separator()) : std::nullopt) {
       slab::catalogue::ApplyDeckTexts(*deck_texts, texts, [](slab::calc::Input) { return false; });
     }
     texts = slab::design::RowTexts(row, std::move(texts));
-    for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) view_.SetBoxText(static_cast<slab::calc::Input>(i), texts[i]);
+    for (std::size_t i = 0; i < slab::calc::kInputCount; ++i)
+      view_.SetBoxText(static_cast<slab::calc::Input>(i), texts[i]);
     if (entry >= 0) view_.SelectModel(entry);
   });
 }
 
 void DocumentCommands::Run(const std::function<void()>& command) {
-  if (const auto message = HandlerFailure(command)) view_.ShowErrorBox(kApplicationTitle, slab::calc::ErrorBoxText(*message));
+  if (const auto message = HandlerFailure(command))
+    view_.ShowErrorBox(kApplicationTitle, slab::calc::ErrorBoxText(*message));
 }
 
 }  // namespace slab::form

@@ -33,9 +33,7 @@ void SlabForm::Created() {
 void SlabForm::AboutToShow() { LoadCatalogue(); }
 
 void SlabForm::Calculate() {
-  Run([this] {
-    slab::calc::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_);
-  });
+  Run([this] { slab::calc::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_); });
 }
 
 void SlabForm::LoadCatalogue() {
@@ -74,9 +72,11 @@ std::optional<std::string> SlabForm::ShowLoad(const slab::catalogue::CatalogueLo
 // A list left from before a failed load that shrank the records may offer an
 // entry past them: picking it changes nothing.
 void SlabForm::ApplySelectedModel() {
-  const std::optional<slab::catalogue::DeckTexts> texts = slab::catalogue::ModelBoxTexts(catalogue_, view_.SelectedModel(), separator_);
+  const std::optional<slab::catalogue::DeckTexts> texts =
+      slab::catalogue::ModelBoxTexts(catalogue_, view_.SelectedModel(), separator_);
   if (!texts) return;
-  for (std::size_t f = 0; f < slab::catalogue::kDeckFields.size(); ++f) view_.SetBoxText(slab::catalogue::kDeckFields[f].box, (*texts)[f]);
+  for (std::size_t f = 0; f < slab::catalogue::kDeckFields.size(); ++f)
+    view_.SetBoxText(slab::catalogue::kDeckFields[f].box, (*texts)[f]);
 }
 
 void SlabForm::OpenMakerPage() {

@@ -33,7 +33,8 @@ std::string JoinNames(const std::vector<SummaryRow>& rows, slab::design::Verdict
 // The figure the report prints for the limit, or the strength as entered,
 // printed like the stresses it bounds; "—" where the section has none.
 void SetLimit(SummaryRow& row, const slab::design::CheckInfo& info, const slab::calc::SlabResults& r,
-              const std::array<std::string, slab::design::kFigureCount>& figures, const slab::calc::DecimalSeparator& sep) {
+              const std::array<std::string, slab::design::kFigureCount>& figures,
+              const slab::calc::DecimalSeparator& sep) {
   if (const auto* strength = std::get_if<slab::design::Strength>(&info.limit)) {
     const slab::design::StrengthInfo s = slab::design::Info(*strength);
     row.limit_label = s.label;

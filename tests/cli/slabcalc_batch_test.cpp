@@ -83,7 +83,8 @@ TEST(SlabcalcBatchTest, EveryRowAgreesWithItsReportAndBadRowsCarryTheirMessage) 
     ASSERT_EQ(report.status, 0) << report.err;
     const std::vector<std::string> lines = Lines(report.out);
     for (const VerdictLines& v : kVerdictLines) {
-      EXPECT_EQ(row.at(std::string(slab::design::CheckKey(v.check))), slab::design::VerdictText(VerdictInReport(lines, v)))
+      EXPECT_EQ(row.at(std::string(slab::design::CheckKey(v.check))),
+                slab::design::VerdictText(VerdictInReport(lines, v)))
           << slab::design::CheckKey(v.check);
     }
     for (const FigureLine& f : kFigureLines) {

@@ -25,10 +25,7 @@ using slab::testing::Outcome;
 using slab::testing::RunSlabcalc;
 using slab::testing::Slurp;
 
-
-std::string GoldenWorkedExample() {
-  return Slurp(slab::testing::TestData("worked_example.txt"));
-}
+std::string GoldenWorkedExample() { return Slurp(slab::testing::TestData("worked_example.txt")); }
 
 TEST(SlabcalcReportTest, WorkedExampleMatchesGoldenReport) {
   const std::string golden = GoldenWorkedExample();
@@ -106,7 +103,8 @@ TEST(SlabcalcReportTest, CommaSeparatorReadsAndWrites) {
   EXPECT_EQ(slab::testing::LineStartingWith(lines, "楼板跨度 L="), "楼板跨度 L=2,400 (m)");
   EXPECT_EQ(slab::testing::LineStartingWith(lines, "每米惯性矩 IX ="), "每米惯性矩 IX =1,00E+006 (mm4)");
   EXPECT_EQ(slab::testing::LineStartingWith(lines, "g1=1.2*g1k="), "g1=1.2*g1k=0,68 kN/m");
-  EXPECT_EQ(slab::testing::LineStartingWith(lines, "I=(1/ae)"), "I=(1/ae)*(Ic+Ac*(xn-hc1)^2)+Is+Ap*(H0-XN)^2=5,75E+006 mm4");
+  EXPECT_EQ(slab::testing::LineStartingWith(lines, "I=(1/ae)"),
+            "I=(1/ae)*(Ic+Ac*(xn-hc1)^2)+Is+Ap*(H0-XN)^2=5,75E+006 mm4");
 }
 
 // Values that look like options or carry blanks reach the calculation as typed.

@@ -108,7 +108,8 @@ TEST(CalculateSlabTest, ConstructionDeflectionLimitIsCappedAtTwentyMillimetres) 
     SCOPED_TRACE(span);
     const RunResult r = RunCalculation(With(WorkedExampleTexts(), {{Input::L, span}}));
     ASSERT_GT(r.lines.size(), 35u);
-    EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "[v]=min(l/180,20)="), std::string("[v]=min(l/180,20)=") + limit + " mm");
+    EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "[v]=min(l/180,20)="),
+              std::string("[v]=min(l/180,20)=") + limit + " mm");
   }
 }
 
@@ -136,8 +137,10 @@ TEST(CalculateSlabTest, ZeroSpan) {
   EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "楼板跨度 L="), "楼板跨度 L=0.000 (m)");
   EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "M=0.00 "), "M=0.00 < fWsc = 1.38 (kNm)");
   EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "[v]=min(l/180,20)="), "[v]=min(l/180,20)=0.00 mm");
-  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "v=5(qk+gk)*L^4/(384*Es*Is)="), "v=5(qk+gk)*L^4/(384*Es*Is)=0.00 mm");
-  EXPECT_EQ(slab::testing::PositionOf(r.lines, "v>[v], 不满足挠度设计要求★★★"), slab::testing::PositionOf(r.lines, "[v]=min(l/180,20)=0.00 mm") + 2);
+  EXPECT_EQ(slab::testing::LineStartingWith(r.lines, "v=5(qk+gk)*L^4/(384*Es*Is)="),
+            "v=5(qk+gk)*L^4/(384*Es*Is)=0.00 mm");
+  EXPECT_EQ(slab::testing::PositionOf(r.lines, "v>[v], 不满足挠度设计要求★★★"),
+            slab::testing::PositionOf(r.lines, "[v]=min(l/180,20)=0.00 mm") + 2);
 }
 
 struct EarlyStop {

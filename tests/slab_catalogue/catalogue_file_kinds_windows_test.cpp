@@ -60,8 +60,9 @@ TEST_F(CatalogueFileKindsWindowsTest, FolderIsRefusedAsAccessDenied) {
 
 TEST_F(CatalogueFileKindsWindowsTest, FileOpenForWritingElsewhereIsRefused) {
   const std::string file = dir.Write("SECTION.TXT", kThreeLines);
-  const HANDLE writer = CreateFileW(slab::os::WideFromUtf8(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE writer =
+      CreateFileW(slab::os::WideFromUtf8(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   const std::string message = LoadFileError(file);
   CloseHandle(writer);

@@ -55,7 +55,8 @@ class ReportAgreementTest : public ::testing::TestWithParam<Slab> {
 TEST_P(ReportAgreementTest, VerdictsAreTheReportsVerdicts) {
   const std::vector<std::string> lines = ReportLines(GetParam().texts, Separator());
   slab::calc::StringListReport unused;
-  const slab::design::Verdicts verdicts = slab::design::JudgeSlab(slab::calc::CalculateSlab(GetParam().texts, unused, Separator()));
+  const slab::design::Verdicts verdicts =
+      slab::design::JudgeSlab(slab::calc::CalculateSlab(GetParam().texts, unused, Separator()));
   for (const VerdictLines& v : kVerdictLines) {
     SCOPED_TRACE(std::string(slab::design::CheckKey(v.check)));
     EXPECT_EQ(verdicts[v.check], VerdictInReport(lines, v));
@@ -103,9 +104,9 @@ TEST(JudgeSlabTest, EqualityFailsInTheConstructionStageOnly) {
 // first type's Mu, which is never formed for it.
 TEST(JudgeSlabTest, SecondTypeCapacityUsesItsOwnResistance) {
   slab::calc::StringListReport unused;
-  slab::calc::SlabResults r =
-      slab::calc::CalculateSlab(WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}, {Input::L, "3.3"}}),
-                          unused, slab::calc::DecimalSeparator());
+  slab::calc::SlabResults r = slab::calc::CalculateSlab(
+      WorkedExample({{Input::hc, "30"}, {Input::Is, "300"}, {Input::LIVE, "5"}, {Input::L, "3.3"}}), unused,
+      slab::calc::DecimalSeparator());
   ASSERT_FALSE(r.strength.FirstType());
   ASSERT_TRUE(r.strength.second_type);
   EXPECT_EQ(slab::design::JudgeSlab(r)[Check::Capacity], Verdict::Pass);

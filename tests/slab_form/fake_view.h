@@ -34,7 +34,9 @@ class FakeView final : public slab::form::FormView {
   void ExpectErrorBoxes(int count) { allowed_boxes_ = static_cast<int>(error_boxes.size()) + count; }
 
   std::string BoxText(slab::calc::Input box) const override { return boxes[slab::calc::Index(box)]; }
-  void SetBoxText(slab::calc::Input box, std::string_view text) override { boxes[slab::calc::Index(box)] = std::string(text); }
+  void SetBoxText(slab::calc::Input box, std::string_view text) override {
+    boxes[slab::calc::Index(box)] = std::string(text);
+  }
 
   void ClearModelList() override {
     models.clear();

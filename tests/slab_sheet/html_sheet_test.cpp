@@ -25,8 +25,8 @@ std::string Any(const std::string& name) { return "//*[local-name()='" + name + 
 class HtmlSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sheet = slab::sheet::MakeSheet(Request(With(WorkedExampleTexts(), {{Input::B1, " 56 "}, {Input::L, "6"}}), ".",
-                                     "YX<75>&200"));
+    sheet = slab::sheet::MakeSheet(
+        Request(With(WorkedExampleTexts(), {{Input::B1, " 56 "}, {Input::L, "6"}}), ".", "YX<75>&200"));
     file = TempPath("sheet.html");
     WriteFile(file, slab::sheet::WriteHtml(sheet));
   }
@@ -60,7 +60,8 @@ TEST_F(HtmlSheetTest, PrintsOnA4WithTheFooterOnEveryPage) {
 
 TEST(HtmlSheetBytesTest, SameSheetSameBytes) {
   const auto request = Request(WorkedExampleTexts());
-  EXPECT_EQ(slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)), slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)));
+  EXPECT_EQ(slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)),
+            slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)));
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ inline std::string PrintedMu(const std::vector<std::string>& lines) {
 }
 
 // The report of `texts`, its lines as written.
-inline std::vector<std::string> ReportLines(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep = {}) {
+inline std::vector<std::string> ReportLines(const slab::calc::BoxTexts& texts,
+                                            const slab::calc::DecimalSeparator& sep = {}) {
   slab::calc::StringListReport report;
   slab::calc::CalculateSlab(texts, report, sep);
   return report.lines();
@@ -112,7 +113,8 @@ inline std::vector<std::string> ReportLines(const slab::calc::BoxTexts& texts, c
 
 // The worked example (the window's defaults with Is = 100) with some inputs
 // changed.
-inline slab::calc::BoxTexts WorkedExample(std::initializer_list<std::pair<slab::calc::Input, const char*>> changes = {}) {
+inline slab::calc::BoxTexts WorkedExample(
+    std::initializer_list<std::pair<slab::calc::Input, const char*>> changes = {}) {
   slab::calc::BoxTexts texts = slab::testing::WorkedExampleTexts();
   for (const auto& [input, text] : changes) texts[slab::calc::Index(input)] = text;
   return texts;

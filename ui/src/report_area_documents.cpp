@@ -20,7 +20,8 @@ slab::form::PdfWriter PlatformPdfWriter() {
 }  // namespace
 
 ReportAreaDocuments::ReportAreaDocuments(QWidget* window, QPlainTextEdit* report_area, slab::form::FormView& view,
-                                         const slab::catalogue::DeckCatalogue& catalogue, const slab::form::SlabForm& form)
+                                         const slab::catalogue::DeckCatalogue& catalogue,
+                                         const slab::form::SlabForm& form)
     : QObject(window),
       report_area_(report_area),
       commands_(view, catalogue, form, PlatformPdfWriter(), slab::sheet::TodaysSheetDate),

@@ -58,7 +58,8 @@ class DropDownListStyle final : public QProxyStyle {
 
 }  // namespace
 
-SlabWindow::SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator, QWidget* parent)
+SlabWindow::SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       form_(*this, catalogue, separator) {
@@ -132,7 +133,8 @@ void SlabWindow::CreateInputBoxes() {
   for (const InputBoxLayout& box : kInputBoxes) {
     QWidget* group = controls_[static_cast<std::size_t>(box.group)];
     Place(new QLabel(Utf8(slab::calc::LabelText(box.input)), group), InputLabelName(box.input), box.label);
-    auto* edit = new QLineEdit(QString::fromStdString(slab::calc::kDesignTimeTexts[slab::calc::Index(box.input)]), group);
+    auto* edit =
+        new QLineEdit(QString::fromStdString(slab::calc::kDesignTimeTexts[slab::calc::Index(box.input)]), group);
     Place(edit, InputBoxName(box.input), box.edit);
     // Qt cuts a text at 32767 characters by default; a box takes any length.
     edit->setMaxLength(std::numeric_limits<int>::max());

@@ -70,7 +70,8 @@ double FigureValue(Figure f, const slab::calc::SlabResults& r);
 
 // Each figure printed exactly as the report prints it, with the same
 // directive and separator, so a table and the report agree digit for digit.
-std::array<std::string, kFigureCount> FormatKeyFigures(const slab::calc::SlabResults& r, const slab::calc::DecimalSeparator& sep);
+std::array<std::string, kFigureCount> FormatKeyFigures(const slab::calc::SlabResults& r,
+                                                       const slab::calc::DecimalSeparator& sep);
 
 // "first" or "second": the section type the capacity is worked out for.
 std::string_view SectionTypeKey(const slab::calc::SlabResults& r);

@@ -114,11 +114,23 @@ inline constexpr std::array<InputBoxLayout, slab::calc::kInputCount> kInputBoxes
     {slab::calc::Input::B1, ControlRole::SectionGroup, {164, 17, kEditWidth, kEditHeight}, {34, 26, 109, kLabelHeight}},
     {slab::calc::Input::B2, ControlRole::SectionGroup, {164, 43, kEditWidth, kEditHeight}, {34, 52, 109, kLabelHeight}},
     {slab::calc::Input::B3, ControlRole::SectionGroup, {164, 69, kEditWidth, kEditHeight}, {34, 78, 109, kLabelHeight}},
-    {slab::calc::Input::hs, ControlRole::SectionGroup, {164, 95, kEditWidth, kEditHeight}, {34, 103, 108, kLabelHeight}},
-    {slab::calc::Input::hc, ControlRole::SectionGroup, {164, 121, kEditWidth, kEditHeight}, {34, 129, 108, kLabelHeight}},
-    {slab::calc::Input::TK, ControlRole::SectionGroup, {164, 146, kEditWidth, kEditHeight}, {34, 155, 109, kLabelHeight}},
+    {slab::calc::Input::hs,
+     ControlRole::SectionGroup,
+     {164, 95, kEditWidth, kEditHeight},
+     {34, 103, 108, kLabelHeight}},
+    {slab::calc::Input::hc,
+     ControlRole::SectionGroup,
+     {164, 121, kEditWidth, kEditHeight},
+     {34, 129, 108, kLabelHeight}},
+    {slab::calc::Input::TK,
+     ControlRole::SectionGroup,
+     {164, 146, kEditWidth, kEditHeight},
+     {34, 155, 109, kLabelHeight}},
     {slab::calc::Input::L, ControlRole::SectionGroup, {164, 172, kEditWidth, kEditHeight}, {86, 181, 64, kLabelHeight}},
-    {slab::calc::Input::Is, ControlRole::SectionGroup, {164, 198, kEditWidth, kEditHeight}, {17, 207, 133, kLabelHeight}},
+    {slab::calc::Input::Is,
+     ControlRole::SectionGroup,
+     {164, 198, kEditWidth, kEditHeight},
+     {17, 207, 133, kLabelHeight}},
     {slab::calc::Input::SDL, ControlRole::LoadGroup, {164, 17, kEditWidth, kEditHeight}, {43, 26, 105, kLabelHeight}},
     {slab::calc::Input::CONS, ControlRole::LoadGroup, {164, 43, kEditWidth, kEditHeight}, {17, 52, 126, kLabelHeight}},
     {slab::calc::Input::LIVE, ControlRole::LoadGroup, {164, 69, kEditWidth, kEditHeight}, {34, 78, 107, kLabelHeight}},
@@ -128,7 +140,11 @@ inline constexpr std::array<InputBoxLayout, slab::calc::kInputCount> kInputBoxes
 }};
 
 // The object names of an input's box and its label.
-inline std::string InputBoxName(slab::calc::Input input) { return "Edit" + std::to_string(slab::calc::Index(input) + 1); }
-inline std::string InputLabelName(slab::calc::Input input) { return "Label" + std::to_string(slab::calc::Index(input) + 1); }
+inline std::string InputBoxName(slab::calc::Input input) {
+  return "Edit" + std::to_string(slab::calc::Index(input) + 1);
+}
+inline std::string InputLabelName(slab::calc::Input input) {
+  return "Label" + std::to_string(slab::calc::Index(input) + 1);
+}
 
 }  // namespace slab::form

@@ -33,7 +33,8 @@ class SlabWindow final : public QWidget, private slab::form::FormView {
  public:
   // The catalogue belongs to the application and outlives the window.
   // Creating the window loads the catalogue once; showing it, once more.
-  SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator, QWidget* parent = nullptr);
+  SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator,
+             QWidget* parent = nullptr);
 
   // The report area's document commands (sheet and inputs).
   ReportAreaDocuments& Documents() const { return *documents_; }
