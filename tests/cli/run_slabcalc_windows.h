@@ -48,6 +48,21 @@ inline HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, D
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Wine, busy with a test program's many processes, now and then refuses a
+// start with ERROR_INTERNAL_ERROR and takes the same start a moment later;
+// these tests are about slabcalc, not about process creation.
+inline BOOL StartProcess(std::wstring& command, std::wstring& environment, const wchar_t* directory,
+                         STARTUPINFOW& startup, PROCESS_INFORMATION& process) {
+  for (int attempt = 0;; ++attempt) {
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+                       environment.data(), directory, &startup, &process)) {
+      return TRUE;
+    }
+    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == 2) return FALSE;
+    Sleep(200);
+  }
+}
+
 inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vector<std::string>& env = {"LC_ALL=C"},
                            const std::string& dir = "") {
   Outcome o;
@@ -69,8 +84,7 @@ inline Outcome RunSlabcalc(const std::vector<std::string>& args, const std::vect
   startup.hStdOutput = out;
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-                                      environment.data(), dir.empty() ? nullptr : directory.c_str(), &startup, &process);
+  const BOOL started = StartProcess(command, environment, dir.empty() ? nullptr : directory.c_str(), startup, process);
   CloseHandle(in);
   CloseHandle(out);
   CloseHandle(err);
