@@ -78,7 +78,7 @@ int RunCommand(int argc, char** argv) {
   try {
     if (report->parsed()) {
       const int status = slab::cli::ApplyModelOption(*report, model_option, report_options.decimal_separator,
-                                                     report_options.texts, std::cerr);
+                                                   report_options.texts, std::cerr);
       if (status != 0) return status;
       return slab::cli::RunReport(report_options, std::cout);
     }

@@ -33,8 +33,8 @@ constexpr Input kConversionOrder[] = {Input::B1, Input::B2,  Input::B3,   Input:
                                       Input::TK, Input::hc,  Input::L,    Input::fa,  Input::fc,
                                       Input::CONS, Input::SDL, Input::LIVE, Input::Is};
 
-const slab::calc::BoxTexts kWorkedExample = {"56",  "15",  "58",  "75",  "80",   "1.2",   "2.4",
-                                             "1.5", "1.5", "2.5", "215", "11.9", "28000", "100"};
+const slab::calc::BoxTexts kWorkedExample = {"56", "15", "58", "75", "80", "1.2", "2.4",
+                                       "1.5", "1.5", "2.5", "215", "11.9", "28000", "100"};
 
 constexpr std::string_view kEarlierReport = "earlier report";
 constexpr std::string_view kFirstHeaderLine = "压型钢板组合楼板计算";

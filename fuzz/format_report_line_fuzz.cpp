@@ -246,8 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(slab::calc::FormatReportLine(d.other_case, {v}, separator) == out, std::string(d.text) + " case");
 
   const long double w = -v / 3;
-  const std::string line =
-      slab::calc::FormatReportLine(std::string("B=") + d.text + ", " + second.text + " ★ (mm)", {v, w}, separator);
+  const std::string line = slab::calc::FormatReportLine(std::string("B=") + d.text + ", " + second.text + " ★ (mm)", {v, w}, separator);
   FUZZ_CHECK(line == "B=" + out + ", " + slab::calc::FormatReportLine(second.text, {w}, separator) + " ★ (mm)",
              fuzz::Quoted(line));
   return 0;

@@ -16,10 +16,10 @@ using slab::form::ControlRole;
 
 struct ControlSpec {
   ControlRole role;
-  slab::calc::Input input = {};      // boxes and their labels: whose
+  slab::calc::Input input = {};            // boxes and their labels: whose
   std::wstring name;                 // the object name tests and tools find it by
   std::optional<ControlRole> frame;  // the frame its position is in; none: the window
-  slab::form::Rect rect;             // within the frame's area, at 96 dpi
+  slab::form::Rect rect;               // within the frame's area, at 96 dpi
   std::string text;                  // UTF-8
   int bevels = 0;                    // panels: 1 lowered outer, 2 lowered inner and outer
 };

@@ -51,7 +51,7 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
     return 2;
   }
   slab::catalogue::ApplyDeckTexts(*slab::catalogue::ModelBoxTexts(catalogue, entry, separator), texts,
-                                  [&report](slab::calc::Input box) { return InputGiven(report, box); });
+                       [&report](slab::calc::Input box) { return InputGiven(report, box); });
   return 0;
 }
 

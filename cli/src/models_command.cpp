@@ -73,7 +73,8 @@ int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err
   const std::optional<std::string>& error = load.error;
   if (options.json) {
     // Invalid bytes can only come from a file name; they must not stop the output.
-    out << StateJson(catalogue, load, separator).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << StateJson(catalogue, load, separator).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+        << '\n';
   } else if (!error) {
     PrintTable(catalogue, separator, out);
   }

@@ -9,8 +9,8 @@ namespace slab::cli {
 
 using slab::design::FormatKeyFigures;
 using slab::design::Governing;
-using slab::design::GoverningKey;
 using slab::design::GoverningKind;
+using slab::design::GoverningKey;
 using slab::design::GoverningNameEn;
 using slab::design::GoverningNameZh;
 using slab::design::kFigureCount;

@@ -66,9 +66,9 @@ void PrintCsv(const std::vector<SpanTableRow>& rows, const VaryOption& vary, con
   for (const SpanTableRow& r : rows) {
     const SpanResult& s = r.result;
     out << slab::csv::CsvLine({r.model, r.value, s.longest ? SpanText(s.longest->hundredths, sep) : "",
-                               std::string(GoverningKey(s)), std::string(GoverningNameZh(s)),
-                               s.beyond ? SpanText(s.beyond->hundredths, sep) : "",
-                               GoverningKind(s) == Governing::CalculationError ? s.beyond->error : ""});
+                    std::string(GoverningKey(s)), std::string(GoverningNameZh(s)),
+                    s.beyond ? SpanText(s.beyond->hundredths, sep) : "",
+                    GoverningKind(s) == Governing::CalculationError ? s.beyond->error : ""});
   }
 }
 

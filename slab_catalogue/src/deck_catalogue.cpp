@@ -55,7 +55,9 @@ std::size_t CountLines(std::string_view bytes) {
 }
 
 // Report lines are UTF-8 text; the record keeps the bytes.
-std::string ReportName(std::string_view name) { return IsValidUtf8(name) ? std::string(name) : DisplayName(name); }
+std::string ReportName(std::string_view name) {
+  return IsValidUtf8(name) ? std::string(name) : DisplayName(name);
+}
 
 }  // namespace
 

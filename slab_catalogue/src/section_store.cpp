@@ -68,9 +68,7 @@ DeckModel SectionStore::record(std::size_t r) const {
   return s;
 }
 
-std::string_view SectionStore::model(std::size_t r) const {
-  return r < stored_ ? NamesOf(r).model : std::string_view();
-}
+std::string_view SectionStore::model(std::size_t r) const { return r < stored_ ? NamesOf(r).model : std::string_view(); }
 
 void SectionStore::SetNumbers(std::size_t r, std::size_t first, std::span<const double> values) {
   Store(r);

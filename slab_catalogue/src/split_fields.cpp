@@ -25,7 +25,8 @@ std::size_t SplitLeadingFields(std::string_view line, std::string_view* columns,
   std::size_t count = 0;
   std::size_t previous = 0;
   auto emit = [&](std::size_t next) {
-    const std::string_view text = next > previous + 1 ? line.substr(previous, next - previous - 1) : std::string_view();
+    const std::string_view text =
+        next > previous + 1 ? line.substr(previous, next - previous - 1) : std::string_view();
     columns[count++] = Trim(text);
     previous = next;
   };

@@ -33,7 +33,9 @@ void SlabForm::Created() {
 void SlabForm::AboutToShow() { LoadCatalogue(); }
 
 void SlabForm::Calculate() {
-  Run([this] { slab::calc::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_); });
+  Run([this] {
+    slab::calc::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_);
+  });
 }
 
 void SlabForm::LoadCatalogue() {

@@ -5,7 +5,9 @@
 
 namespace slab::os {
 
-std::filesystem::path PathFromName(const std::string& name) { return std::filesystem::path(slab::os::WideFromUtf8(name)); }
+std::filesystem::path PathFromName(const std::string& name) {
+  return std::filesystem::path(slab::os::WideFromUtf8(name));
+}
 
 std::string NameFromPath(const std::filesystem::path& path) { return slab::os::Utf8FromWide(path.native()); }
 

@@ -43,8 +43,8 @@ void Rule(cairo_t* cr, double x1, double x2, double y) {
 }
 
 // One line or paragraph across the text width.
-void Paragraph(PageFlow& f, std::string_view text, Face face, double size, double after = 3, Colour colour = {},
-               bool centred = false) {
+void Paragraph(PageFlow& f, std::string_view text, Face face, double size, double after = 3,
+               Colour colour = {}, bool centred = false) {
   const LayoutPtr l = MakeLayout(f.context(), text, face, size, kTextWidth);
   if (centred) pango_layout_set_alignment(l.get(), PANGO_ALIGN_CENTER);
   const double h = LayoutHeight(l.get());
@@ -78,8 +78,7 @@ void Row(PageFlow& f, const std::vector<double>& columns, const std::vector<Cell
   double h = 0;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const double right = i + 1 < columns.size() ? columns[i + 1] : kTextWidth;
-    layouts.push_back(
-        MakeLayout(f.context(), cells[i].text, cells[i].face, kBodySize, right - columns[i] - 2 * kCellPad));
+    layouts.push_back(MakeLayout(f.context(), cells[i].text, cells[i].face, kBodySize, right - columns[i] - 2 * kCellPad));
     h = std::max(h, LayoutHeight(layouts.back().get()));
   }
   h += 2 * kCellPad;
@@ -126,10 +125,7 @@ void Summary(PageFlow& f, const Sheet& s) {
   for (const SummaryRow& r : s.summary) {
     const Colour verdict = r.verdict == slab::design::Verdict::Fail ? kFailColour : Colour{};
     Row(f, columns,
-        {{r.name},
-         {Side(r.acting_label, r.acting, r.unit)},
-         {Side(r.limit_label, r.limit, r.unit)},
-         {r.ratio_text},
+        {{r.name}, {Side(r.acting_label, r.acting, r.unit)}, {Side(r.limit_label, r.limit, r.unit)}, {r.ratio_text},
          {r.verdict_text, Face::Sans, verdict}});
   }
   f.Advance(4);

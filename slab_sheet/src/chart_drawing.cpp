@@ -59,9 +59,7 @@ void AddGrid(Drawing& d, const Frame& f) {
     d.labels.push_back({{f.left - 4, f(f.x_min, y).y + kTextSize / 3}, Number(y), kTextSize, Anchor::End, kInk});
   }
   d.paths.push_back({{{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom}, {f.left, f.bottom}},
-                     true,
-                     std::nullopt,
-                     Stroke{kInk, 0.6, false}});
+                     true, std::nullopt, Stroke{kInk, 0.6, false}});
   AddLine(d, f(f.x_min, 1), f(f.x_max, 1), {kLimit, 0.9, true});
   d.labels.push_back({{(f.left + f.right) / 2, d.height - 4}, "跨度 L (m)", kTextSize, Anchor::Middle, kInk});
   d.labels.push_back({{f.left, f.top - 5}, "作用/抗力", kTextSize, Anchor::Middle, kInk});
@@ -111,18 +109,13 @@ void AddCurrentSpan(Drawing& d, const Frame& f, const SpanChart& chart, std::str
   // Right of the line, or left of it where it would run into the legend.
   const std::string text = "L=" + std::string(typed) + " m";
   const bool left = f(L, 0).x + 2 + static_cast<double>(text.size()) * kTextSize * 0.6 > f.right;
-  d.labels.push_back({{f(L, 0).x + (left ? -2 : 2), f.top + kTextSize + 1},
-                      text,
-                      kTextSize,
-                      left ? Anchor::End : Anchor::Start,
-                      kMarker});
+  d.labels.push_back({{f(L, 0).x + (left ? -2 : 2), f.top + kTextSize + 1}, text, kTextSize,
+                      left ? Anchor::End : Anchor::Start, kMarker});
   for (std::size_t c = 0; c < slab::design::kCheckCount; ++c) {
     if (!chart.current[c] || *chart.current[c] > f.y_max) continue;
     const Point p = f(L, *chart.current[c]);
     d.paths.push_back({{{p.x - 1.8, p.y - 1.8}, {p.x + 1.8, p.y - 1.8}, {p.x + 1.8, p.y + 1.8}, {p.x - 1.8, p.y + 1.8}},
-                       true,
-                       SeriesColour(c),
-                       std::nullopt});
+                       true, SeriesColour(c), std::nullopt});
   }
 }
 
@@ -130,8 +123,8 @@ void AddLegend(Drawing& d, const Frame& f) {
   for (std::size_t c = 0; c < slab::design::kCheckCount; ++c) {
     const double y = f.top + 8 + static_cast<double>(c) * 13;
     AddLine(d, {f.right + 10, y - 2.5}, {f.right + 24, y - 2.5}, {SeriesColour(c), 1.4, false});
-    d.labels.push_back(
-        {{f.right + 28, y}, std::string(slab::design::kCheckTable[c].zh), kTextSize, Anchor::Start, kInk});
+    d.labels.push_back({{f.right + 28, y}, std::string(slab::design::kCheckTable[c].zh), kTextSize,
+                        Anchor::Start, kInk});
   }
 }
 

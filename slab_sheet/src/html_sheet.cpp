@@ -7,8 +7,7 @@
 namespace slab::sheet {
 namespace {
 
-constexpr const char* kStyle =
-    R"(body { font-family: "WenQuanYi Micro Hei", "Microsoft YaHei", "SimHei", "Noto Sans CJK SC", sans-serif; font-size: 10pt; margin: 2em auto; max-width: 180mm; }
+constexpr const char* kStyle = R"(body { font-family: "WenQuanYi Micro Hei", "Microsoft YaHei", "SimHei", "Noto Sans CJK SC", sans-serif; font-size: 10pt; margin: 2em auto; max-width: 180mm; }
 h1 { font-size: 16pt; text-align: center; margin-bottom: 0.3em; }
 h2 { font-size: 12pt; margin: 1.2em 0 0.4em; border-bottom: 0.5pt solid #888; }
 p.meta { text-align: center; margin: 0.1em; }
@@ -95,7 +94,8 @@ void Inputs(std::string& out, const Sheet& s) {
   out += "</tbody>\n</table>\n</section>\n";
 }
 
-void Figure(std::string& out, const char* cls, const char* heading, const Drawing& d, const std::string& caption = "") {
+void Figure(std::string& out, const char* cls, const char* heading, const Drawing& d,
+            const std::string& caption = "") {
   out += "<section class=\"";
   out += cls;
   out += "\">";

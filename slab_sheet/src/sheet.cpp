@@ -22,7 +22,7 @@ std::vector<InputRow> InputRows(const slab::calc::BoxTexts& texts) {
 SectionSketch Sketch(const slab::calc::SlabInput& in, const slab::calc::BoxTexts& texts) {
   auto text = [&texts](slab::calc::Input i) { return texts[slab::calc::Index(i)]; };
   using slab::calc::Input;
-  return {in.B1,           in.B2,           in.B3,           in.hs,           in.hc,           in.TK,
+  return {in.B1,          in.B2,          in.B3,          in.hs,          in.hc,          in.TK,
           text(Input::B1), text(Input::B2), text(Input::B3), text(Input::hs), text(Input::hc), text(Input::TK)};
 }
 

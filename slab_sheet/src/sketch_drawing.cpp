@@ -51,8 +51,8 @@ bool Drawable(const SectionSketch& s) {
 
 void AddSection(Drawing& d, const SectionSketch& s, const Scale& at) {
   const double B = Pitch(s);
-  const std::vector<Point> deck = {at(0, s.hs),        at(s.B1, s.hs), at(s.B1 + s.B2, 0), at(s.B1 + s.B2 + s.B3, 0),
-                                   at(B - s.B1, s.hs), at(B, s.hs)};
+  const std::vector<Point> deck = {at(0, s.hs),         at(s.B1, s.hs),        at(s.B1 + s.B2, 0),
+                                   at(s.B1 + s.B2 + s.B3, 0), at(B - s.B1, s.hs), at(B, s.hs)};
   Path concrete{{at(0, s.hs + s.hc), at(B, s.hs + s.hc)}, true, kConcrete, Stroke{kConcreteEdge, 0.5, false}};
   concrete.points.insert(concrete.points.end(), deck.rbegin(), deck.rend());
   d.paths.push_back(std::move(concrete));
@@ -64,8 +64,7 @@ void AddDimensions(Drawing& d, const SectionSketch& s, const Scale& at) {
   const double breaks[] = {0, s.B1, s.B1 + s.B2, s.B1 + s.B2 + s.B3, B - s.B1, B};
   const double heights[] = {s.hs, s.hs, 0, 0, s.hs, s.hs};
   const double y = at.y0 + 14;
-  for (int i = 0; i < 6; ++i)
-    AddLine(d, {at(breaks[i], 0).x, at(0, heights[i]).y + 3}, {at(breaks[i], 0).x, y + 3}, 0.3);
+  for (int i = 0; i < 6; ++i) AddLine(d, {at(breaks[i], 0).x, at(0, heights[i]).y + 3}, {at(breaks[i], 0).x, y + 3}, 0.3);
   const std::string texts[] = {"B1=" + s.B1_text, "B2=" + s.B2_text, "B3=" + s.B3_text, "B2=" + s.B2_text,
                                "B1=" + s.B1_text};
   bool last_below = false;

@@ -79,7 +79,8 @@ namespace slab::sheet {
 
 std::string ChartCaption(const SpanChart& chart) {
   if (chart.longest_text.empty()) return "0.01 m 至 30.00 m 之间没有各项验算均满足的跨度；控制因素：" + chart.governing;
-  return "各项验算均满足的最大跨度 L=" + chart.longest_text + " m（0.01 m 步长逐一验算），控制验算：" + chart.governing;
+  return "各项验算均满足的最大跨度 L=" + chart.longest_text + " m（0.01 m 步长逐一验算），控制验算：" +
+         chart.governing;
 }
 
 }  // namespace slab::sheet

@@ -25,7 +25,10 @@ using slab::testing::Outcome;
 using slab::testing::RunSlabcalc;
 using slab::testing::Slurp;
 
-std::string GoldenWorkedExample() { return Slurp(slab::testing::TestData("worked_example.txt")); }
+
+std::string GoldenWorkedExample() {
+  return Slurp(slab::testing::TestData("worked_example.txt"));
+}
 
 TEST(SlabcalcReportTest, WorkedExampleMatchesGoldenReport) {
   const std::string golden = GoldenWorkedExample();

@@ -33,8 +33,8 @@ TEST(SlabcalcSheetTest, PdfGoesToAStandardOutputThatIsNoTerminal) {
 
 TEST(SlabcalcSheetTest, PdfIsNotWrittenToATerminal) {
   // script(1) runs the program with a terminal as its standard output.
-  const std::string command = "SOURCE_DATE_EPOCH=1767312000 script -qec '" + slab::testing::Slabcalc() +
-                              " sheet --format=pdf --Is=100' /dev/null";
+  const std::string command =
+      "SOURCE_DATE_EPOCH=1767312000 script -qec '" + slab::testing::Slabcalc() + " sheet --format=pdf --Is=100' /dev/null";
   const slab::testing::Command seen = slab::testing::RunCommand(command);
   EXPECT_EQ(seen.status, 2) << seen.out;
   EXPECT_NE(seen.out.find("a PDF is not written to a terminal"), std::string::npos) << seen.out;

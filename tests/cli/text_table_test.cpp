@@ -26,7 +26,7 @@ TEST(TextTableTest, DisplayWidthCountsWideCharactersTwice) {
 TEST(TextTableTest, AlignsMixedWidthColumnsWithARuleUnderTheHeadings) {
   std::ostringstream out;
   slab::cli::PrintAlignedTable({{"型号", "L", "控制"}, {"model", "m", "check"}, {"YX-1", "3.45", "施工阶段挠度"}}, 2,
-                               out);
+                             out);
   EXPECT_EQ(out.str(),
             "型号   L     控制\n"
             "model  m     check\n"

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 class CatalogueFileKindsTest : public CatalogueTest {
  protected:
   // A first complete load, so that a failed one has something to keep.
-  void SetUp() override { Load(kThreeLines); }
+  void SetUp() override {
+    Load(kThreeLines);
+  }
 
   void ExpectStateOfTheFirstLoad() {
     EXPECT_EQ(catalogue.LineCount(), 3);

@@ -38,8 +38,12 @@ TEST_F(CatalogueFileKindsTest, OnlyARegularFileIsRead) {
     fs::path file;
     const char* reason;
   } cases[] = {
-      {dir.path(), "Is a directory"},      {fifo, "Not a regular file"},        {link_to_fifo, "Not a regular file"},
-      {"/dev/zero", "Not a regular file"}, {"/dev/null", "Not a regular file"}, {socket, "No such device or address"},
+      {dir.path(), "Is a directory"},
+      {fifo, "Not a regular file"},
+      {link_to_fifo, "Not a regular file"},
+      {"/dev/zero", "Not a regular file"},
+      {"/dev/null", "Not a regular file"},
+      {socket, "No such device or address"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.string());
@@ -107,7 +111,7 @@ TEST_F(CatalogueFileKindsTest, MegabyteLinesLoadOrAreQuotedWhole) {
   std::string extra_columns;
   while (extra_columns.size() < kMegabyte) extra_columns += ",9";
   const std::string blanks(kMegabyte, ' ');
-  const std::string text = "0," + long_name + ",1,2,3,4,5,6\n" +                 //
+  const std::string text = "0," + long_name + ",1,2,3,4,5,6\n" +              //
                            "1,B,0.8,76.57,70,61,14,50" + extra_columns + "\n" +  //
                            "2,C," + blanks + "1" + blanks + ",52.39,51,47.3,10.2,135\n";
   const fs::path file = dir.Write("SECTION.TXT", text);

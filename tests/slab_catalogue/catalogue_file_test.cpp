@@ -41,7 +41,8 @@ TEST_F(CatalogueFileTest, DefaultNameIsLookedUpInTheCurrentDirectory) {
   EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));
 
   const fs::path absolute = fs::current_path() / "missing.txt";
-  EXPECT_EQ(LoadFileError("missing.txt"), "Cannot open file \"" + absolute.string() + "\". " + MissingFileReason());
+  EXPECT_EQ(LoadFileError("missing.txt"),
+            "Cannot open file \"" + absolute.string() + "\". " + MissingFileReason());
 }
 
 TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
@@ -50,7 +51,8 @@ TEST_F(CatalogueFileTest, FileThatCannotBeOpenedChangesNothing) {
 
   EXPECT_EQ(LoadFileError(missing), "Cannot open file \"" + missing + "\". " + MissingFileReason());
   EXPECT_TRUE(load.names_read.empty());
-  EXPECT_EQ(LoadFileError(dir.path().string()), "Cannot open file \"" + dir.path().string() + "\". " + FolderReason());
+  EXPECT_EQ(LoadFileError(dir.path().string()),
+            "Cannot open file \"" + dir.path().string() + "\". " + FolderReason());
   EXPECT_TRUE(load.names_read.empty());
 
   EXPECT_EQ(catalogue.LineCount(), 3);
@@ -76,8 +78,8 @@ TEST_F(CatalogueFileTest, CatalogueIsNeverWritten) {
   const std::string good = dir.Write("good.txt", bytes);
   const std::string bad = dir.Write("bad.txt", bytes + "\r\n");
   // Whole seconds: Windows keeps file times in steps of 100 ns only.
-  const auto past =
-      std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) - std::chrono::hours(24 * 400);
+  const auto past = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) -
+                    std::chrono::hours(24 * 400);
   fs::last_write_time(good, past);
   fs::last_write_time(bad, past);
 

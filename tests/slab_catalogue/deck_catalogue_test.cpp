@@ -68,19 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Line 0 is never listed, yet with the list empty it is what gets applied.
         SmallFile{"OneLine", "t,A,1,2,3,4,5,6", {}, -1, 1, Texts("4", "5", "6", "3", "1", "2")},
-        SmallFile{"TwoLines",
-                  "t,A,1,2,3,4,5,6\r\nt,B,7,8,9,10,11,12\r\n",
-                  {"B"},
-                  0,
-                  2,
+        SmallFile{"TwoLines", "t,A,1,2,3,4,5,6\r\nt,B,7,8,9,10,11,12\r\n", {"B"}, 0, 2,
                   Texts("10", "11", "12", "9", "7", "8")},
         SmallFile{"Empty", "", {}, -1, 0, Texts("0", "0", "0", "0", "0", "0")},
-        SmallFile{"NulFirst", "\0t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12"s, {}, -1, 0, Texts("0", "0", "0", "0", "0", "0")},
-        SmallFile{"CrOnlyAndNulLater",
-                  "t,A,1,2,3,4,5,6\rt,B,7,8,9,10,11,12\r\0t,C,x"s,
-                  {"B"},
-                  0,
-                  2,
+        SmallFile{"NulFirst", "\0t,A,1,2,3,4,5,6\nt,B,7,8,9,10,11,12"s, {}, -1, 0,
+                  Texts("0", "0", "0", "0", "0", "0")},
+        SmallFile{"CrOnlyAndNulLater", "t,A,1,2,3,4,5,6\rt,B,7,8,9,10,11,12\r\0t,C,x"s, {"B"}, 0, 2,
                   Texts("10", "11", "12", "9", "7", "8")}),
     [](const ::testing::TestParamInfo<SmallFile>& info) { return std::string(info.param.name); });
 
@@ -96,13 +89,11 @@ TEST_F(CatalogueTest, EmptyFileAfterAnEarlierLoadReappliesItsFirstLine) {
 TEST_F(CatalogueTest, BlanksTrimmedExtraColumnsIgnoredNamesListedAsTheyAre) {
   std::string forty_one = "t,X41,1,2,3,4,5,6";
   for (int i = 8; i < 41; ++i) forty_one += ",c" + std::to_string(i);
-  Load(
-      "head,H,1,1,1,1,1,1\n"
-      " t1 \t,\t YX 75 A \t, 0.8 ,\t1.5E2\t,1e1,4,5,1.23456789012345678\n"
-      "t2,YX 75 A,1,2,3,4,5,6,extra,,more\n"
-      "t3, ,1,2,3,4,5,6\n" +  // not ",,": that makes ",1" the next column
-      forty_one +
-      "\n");
+  Load("head,H,1,1,1,1,1,1\n"
+       " t1 \t,\t YX 75 A \t, 0.8 ,\t1.5E2\t,1e1,4,5,1.23456789012345678\n"
+       "t2,YX 75 A,1,2,3,4,5,6,extra,,more\n"
+       "t3, ,1,2,3,4,5,6\n" +  // not ",,": that makes ",1" the next column
+       forty_one + "\n");
   EXPECT_EQ(Listed(), (Names{"YX 75 A", "YX 75 A", "", "X41"}));
   EXPECT_EQ(Picked(0), Texts("4", "5", "1.23456789012346", "10", "0.8", "150"));
   EXPECT_EQ(Picked(3), Texts("4", "5", "6", "3", "1", "2"));
@@ -143,7 +134,7 @@ TEST_F(CatalogueTest, PickPastTheShrunkRecordsIsIgnored) {
   Load(kThreeLines);
   EXPECT_EQ(LoadError("t,A,x,2,3,4,5,6"), "'x' is not a valid floating point value");
   ASSERT_EQ(catalogue.RecordCount(), 2u);
-  EXPECT_EQ(Picked(1), DeckBoxes{});                                    // record 2 is gone
+  EXPECT_EQ(Picked(1), DeckBoxes{});  // record 2 is gone
   EXPECT_EQ(Picked(0), Texts("61", "14", "50", "70", "0.8", "76.57"));  // record 1 was kept by the resize
   EXPECT_EQ(Picked(-2), DeckBoxes{});
 }
@@ -181,34 +172,25 @@ TEST_P(BadFiles, StopWithTheMessageAndTheNamesReadSoFar) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, BadFiles,
     ::testing::Values(
-        BadFile{"ColumnTitles",
-                "Tag,Model,TK,Is,hs,B1,B2,B3\nt,A,1,2,3,4,5,6\n",
-                "'TK' is not a valid floating point value",
-                {"Model"},
-                2},
-        BadFile{"BlankLine",
-                "t,A,1,2,3,4,5,6\n\nt,B,1,2,3,4,5,6\n",
-                "'' is not a valid floating point value",
-                {"A", ""},
-                3},
-        BadFile{"BlankLastLine",
-                "t,A,1,2,3,4,5,6\nt,B,1,2,3,4,5,6\n\n",
-                "'' is not a valid floating point value",
-                {"A", "B", ""},
-                3},
-        BadFile{"SpacesOnlyLine", "t,A,1,2,3,4,5,6\n  \t \n", "'' is not a valid floating point value", {"A", ""}, 2},
+        BadFile{"ColumnTitles", "Tag,Model,TK,Is,hs,B1,B2,B3\nt,A,1,2,3,4,5,6\n",
+                "'TK' is not a valid floating point value", {"Model"}, 2},
+        BadFile{"BlankLine", "t,A,1,2,3,4,5,6\n\nt,B,1,2,3,4,5,6\n", "'' is not a valid floating point value",
+                {"A", ""}, 3},
+        BadFile{"BlankLastLine", "t,A,1,2,3,4,5,6\nt,B,1,2,3,4,5,6\n\n",
+                "'' is not a valid floating point value", {"A", "B", ""}, 3},
+        BadFile{"SpacesOnlyLine", "t,A,1,2,3,4,5,6\n  \t \n", "'' is not a valid floating point value",
+                {"A", ""}, 2},
         BadFile{"SevenColumns", "t,A,1,2,3,4,5", "'' is not a valid floating point value", {"A"}, 1},
-        BadFile{"DoubledCommaAfterName", "t,A,,0.8,2,3,4,5,6", "',0.8' is not a valid floating point value", {"A"}, 1},
+        BadFile{"DoubledCommaAfterName", "t,A,,0.8,2,3,4,5,6", "',0.8' is not a valid floating point value",
+                {"A"}, 1},
         BadFile{"EmptyColumn", "t,A,1,2,3, ,5,6", "'' is not a valid floating point value", {"A"}, 1},
-        BadFile{"ThousandsSeparator", "t,A,1,2,3,4,5,1 000", "'1 000' is not a valid floating point value", {"A"}, 1},
+        BadFile{"ThousandsSeparator", "t,A,1,2,3,4,5,1 000", "'1 000' is not a valid floating point value",
+                {"A"}, 1},
         BadFile{"PastTheDoubleRange", "t,A,1,1e309,3,4,5,6", "Floating point overflow", {"A"}, 1},
         BadFile{"PastTheExtendedRange", "t,A,1,2,3,4,5,-1e5000", "Floating point overflow", {"A"}, 1},
         // A catalogue saved on Chinese Windows: name and column read as GB18030.
-        BadFile{"Gb18030",
-                "t,\xBF\xAA\xBF\xDA,1,\xD6\xD0,3,4,5,6",
-                "'中' is not a valid floating point value",
-                {"开口"},
-                1}),
+        BadFile{"Gb18030", "t,\xBF\xAA\xBF\xDA,1,\xD6\xD0,3,4,5,6", "'中' is not a valid floating point value",
+                {"开口"}, 1}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, NamesKeepTheirBytesInRecordsAndList) {

@@ -32,10 +32,7 @@ TEST(DisplayName, OtherNamesAreReadAsGb18030) {
 }
 
 TEST(DisplayName, BytesThatAreNeitherShowAsReplacementCharacters) {
-  EXPECT_EQ(DisplayName("a\xFF"
-                        "b"),
-            "a\xEF\xBF\xBD"
-            "b");
+  EXPECT_EQ(DisplayName("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
   EXPECT_EQ(DisplayName("\xD6\xD0\x81"), "中\xEF\xBF\xBD");  // cut off at the end
 }
 

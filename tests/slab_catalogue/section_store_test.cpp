@@ -8,11 +8,12 @@
 namespace slab::catalogue {
 namespace {
 
-using slab::catalogue::DeckModel;
 using slab::catalogue::SectionStore;
+using slab::catalogue::DeckModel;
 
 bool IsZero(const DeckModel& s) {
-  return s.Tag.empty() && s.Model.empty() && s.TK == 0 && s.Is == 0 && s.hs == 0 && s.B1 == 0 && s.B2 == 0 && s.B3 == 0;
+  return s.Tag.empty() && s.Model.empty() && s.TK == 0 && s.Is == 0 && s.hs == 0 && s.B1 == 0 && s.B2 == 0 &&
+         s.B3 == 0;
 }
 
 void Write(SectionStore& store, std::size_t r, const std::string& tag, const std::string& model, double first) {
@@ -97,11 +98,8 @@ TEST(SectionStore, NamesWrittenAgainReadAsLastWritten) {
     const char* name;
     const char* tag;
     const char* model;
-  } cases[] = {{"Same", "t1", "M1"},
-               {"OtherTag", "t2", "M1"},
-               {"OtherModel", "t1", "M2"},
-               {"Swapped", "M1", "t1"},
-               {"Empty", "", ""}};
+  } cases[] = {{"Same", "t1", "M1"}, {"OtherTag", "t2", "M1"}, {"OtherModel", "t1", "M2"},
+               {"Swapped", "M1", "t1"}, {"Empty", "", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SectionStore store;

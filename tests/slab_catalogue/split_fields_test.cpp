@@ -30,24 +30,27 @@ TEST_P(SplitFieldsTable, CutsAndTrimsAsTheCatalogueRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitFieldsTable,
-    ::testing::Values(SplitCase{"Plain", "a,b,c", {"a", "b", "c"}}, SplitCase{"TwoCommas", "a,,b", {"a", ",b"}},
-                      SplitCase{"ThreeCommas", "a,,,b", {"a", ",", "b"}},
-                      SplitCase{"FourCommas", "a,,,,b", {"a", ",", ",b"}},
-                      SplitCase{"TrailingDelimiter", "a,b,", {"a", "b", ""}},
-                      SplitCase{"TrailingDoubleComma", "a,b,,", {"a", "b", ","}}, SplitCase{"EmptyLine", "", {""}},
-                      SplitCase{"OneSpace", " ", {""}}, SplitCase{"LoneComma", ",", {"", ","}},
-                      SplitCase{"LoneDoubleComma", ",,", {"", ",", ""}}, SplitCase{"LeadingComma", ",a", {"", ",a"}},
-                      SplitCase{"LeadingDoubleComma", ",,a", {"", ",", "a"}},
-                      SplitCase{"LeadingTripleComma", ",,,a", {"", ",", ",a"}},
-                      SplitCase{"SpacesAround", " a , b ", {"a", "b"}}, SplitCase{"TabsAround", "\ta,b\t", {"a", "b"}},
-                      SplitCase{"BlankMiddle", "a, ,b", {"a", "", "b"}}, SplitCase{"OneField", "a", {"a"}},
-                      SplitCase{"InnerSpacesAndQuotesStay", " \"YX 75\" ,x", {"\"YX 75\"", "x"}},
-                      SplitCase{"ControlBytesTrimmed",
-                                "\x01\x1f"
-                                "a\x7f\x0b",
-                                {"a\x7f"}},
-                      // The bytes of double-byte characters are never trimmed.
-                      SplitCase{"HighBytesKept", "\xa0\xd6\xd0\xa0,\xff", {"\xa0\xd6\xd0\xa0", "\xff"}}),
+    ::testing::Values(SplitCase{"Plain", "a,b,c", {"a", "b", "c"}},
+                    SplitCase{"TwoCommas", "a,,b", {"a", ",b"}},
+                    SplitCase{"ThreeCommas", "a,,,b", {"a", ",", "b"}},
+                    SplitCase{"FourCommas", "a,,,,b", {"a", ",", ",b"}},
+                    SplitCase{"TrailingDelimiter", "a,b,", {"a", "b", ""}},
+                    SplitCase{"TrailingDoubleComma", "a,b,,", {"a", "b", ","}},
+                    SplitCase{"EmptyLine", "", {""}},
+                    SplitCase{"OneSpace", " ", {""}},
+                    SplitCase{"LoneComma", ",", {"", ","}},
+                    SplitCase{"LoneDoubleComma", ",,", {"", ",", ""}},
+                    SplitCase{"LeadingComma", ",a", {"", ",a"}},
+                    SplitCase{"LeadingDoubleComma", ",,a", {"", ",", "a"}},
+                    SplitCase{"LeadingTripleComma", ",,,a", {"", ",", ",a"}},
+                    SplitCase{"SpacesAround", " a , b ", {"a", "b"}},
+                    SplitCase{"TabsAround", "\ta,b\t", {"a", "b"}},
+                    SplitCase{"BlankMiddle", "a, ,b", {"a", "", "b"}},
+                    SplitCase{"OneField", "a", {"a"}},
+                    SplitCase{"InnerSpacesAndQuotesStay", " \"YX 75\" ,x", {"\"YX 75\"", "x"}},
+                    SplitCase{"ControlBytesTrimmed", "\x01\x1f" "a\x7f\x0b", {"a\x7f"}},
+                    // The bytes of double-byte characters are never trimmed.
+                    SplitCase{"HighBytesKept", "\xa0\xd6\xd0\xa0,\xff", {"\xa0\xd6\xd0\xa0", "\xff"}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 std::string NumberedColumns(int count) {

@@ -17,12 +17,12 @@
 
 namespace {
 
-using slab::calc::Input;
-using slab::form::SheetTarget;
-using slab::form::SheetType;
 using slab::testing::FakeView;
 using slab::testing::kThreeLineCatalogue;
+using slab::calc::Input;
 using slab::testing::ReadFile;
+using slab::form::SheetTarget;
+using slab::form::SheetType;
 
 class FakeDialogs final : public slab::form::DocumentDialogs {
  public:
@@ -55,7 +55,7 @@ class DocumentCommandsTest : public ::testing::Test {
   void SetUp() override {
     dir_.Write("SECTION.TXT", kThreeLineCatalogue);
     form_ = std::make_unique<slab::form::SlabForm>(view_, catalogue_, slab::calc::DecimalSeparator(),
-                                                   (dir_.path() / "SECTION.TXT").string());
+                                                 (dir_.path() / "SECTION.TXT").string());
     form_->Created();
     form_->AboutToShow();
     view_.report = "what the user typed";

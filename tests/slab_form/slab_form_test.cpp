@@ -18,9 +18,9 @@
 
 namespace {
 
-using slab::calc::Input;
 using slab::testing::FakeView;
 using slab::testing::kThreeLineCatalogue;
+using slab::calc::Input;
 
 class SlabFormTest : public ::testing::Test {
  protected:
@@ -74,8 +74,8 @@ TEST_F(SlabFormTest, StartWithCatalogueAppliesFirstListedModel) {
   EXPECT_TRUE(view_.error_boxes.empty());
   EXPECT_EQ(view_.models, (std::vector<std::string>{"YX75-200-600", "YX51-250-750"}));
   EXPECT_EQ(view_.selected, 0);
-  const slab::calc::BoxTexts expected = {"56",  "15",  "58",  "75",  "80",   "1.2",   "2.4",
-                                         "1.5", "1.5", "2.5", "215", "11.9", "28000", "151.84"};
+  const slab::calc::BoxTexts expected = {"56", "15", "58", "75", "80", "1.2", "2.4",
+                                   "1.5", "1.5", "2.5", "215", "11.9", "28000", "151.84"};
   EXPECT_EQ(view_.boxes, expected);
   EXPECT_EQ(view_.report, "");
   EXPECT_TRUE(view_.report_has_focus);
@@ -150,8 +150,8 @@ TEST_F(SlabFormTest, PickingAModelWritesItsSixNumbersOnly) {
   view_.report = "typed by the user";
   view_.Pick(1);
   form.ApplyPickedModel();
-  const slab::calc::BoxTexts expected = {"40.5", "27",  "135", "51",  "80",   "0.8",   "3.3",
-                                         "1.5",  "1.5", "2.5", "215", "11.9", "28000", "39.45"};
+  const slab::calc::BoxTexts expected = {"40.5", "27", "135", "51", "80", "0.8", "3.3",
+                                   "1.5", "1.5", "2.5", "215", "11.9", "28000", "39.45"};
   EXPECT_EQ(view_.boxes, expected);
   EXPECT_EQ(view_.report, "typed by the user");
 }

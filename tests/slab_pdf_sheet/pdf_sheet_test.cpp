@@ -47,9 +47,8 @@ class PdfSheetTest : public ::testing::Test {
 };
 
 TEST_F(PdfSheetTest, TextIsSelectableAndHoldsTheSheet) {
-  for (const char* expected :
-       {"压型钢板组合楼板计算书", "压型钢板型号：YX75-200-600", "日期：2026-01-02", "一、输入数据", "每米压板惯性矩",
-        "三、验算结果汇总", "使用阶段混凝土顶面应力", "不满足", "五、计算过程"}) {
+  for (const char* expected : {"压型钢板组合楼板计算书", "压型钢板型号：YX75-200-600", "日期：2026-01-02", "一、输入数据",
+                               "每米压板惯性矩", "三、验算结果汇总", "使用阶段混凝土顶面应力", "不满足", "五、计算过程"}) {
     EXPECT_NE(plain.find(WithoutBlanks(expected)), std::string::npos) << expected;
   }
   EXPECT_NE(plain.find(WithoutBlanks(sheet.overall.text)), std::string::npos);
@@ -63,7 +62,7 @@ TEST_F(PdfSheetTest, EveryPageHasItsFooter) {
   ASSERT_GE(pages, 2);
   for (int page = 1; page <= pages; ++page) {
     const Command text = RunCommand("pdftotext -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                    " '" + file + "' -");
+                             " '" + file + "' -");
     EXPECT_NE(WithoutBlanks(text.out).find(WithoutBlanks(sheet.Footer(page, pages))), std::string::npos)
         << "page " << page;
   }
@@ -91,7 +90,8 @@ TEST_F(PdfSheetTest, FontsAreEmbeddedSubsetsAndDrawingsAreVectors) {
   bool mono = false;
   for (std::size_t i = 2; i < lines.size(); ++i) {
     // name type encoding emb sub uni object ID
-    EXPECT_TRUE(std::regex_search(lines[i], std::regex("\\s+yes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))) << lines[i];
+    EXPECT_TRUE(std::regex_search(lines[i], std::regex("\\s+yes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$")))
+        << lines[i];
     EXPECT_TRUE(std::regex_search(lines[i], std::regex("^[A-Z]{6}\\+"))) << "not a subset: " << lines[i];
     mono = mono || lines[i].find("Mono") != std::string::npos;
   }

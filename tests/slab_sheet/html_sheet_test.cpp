@@ -25,8 +25,8 @@ std::string Any(const std::string& name) { return "//*[local-name()='" + name + 
 class HtmlSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sheet = slab::sheet::MakeSheet(
-        Request(With(WorkedExampleTexts(), {{Input::B1, " 56 "}, {Input::L, "6"}}), ".", "YX<75>&200"));
+    sheet = slab::sheet::MakeSheet(Request(With(WorkedExampleTexts(), {{Input::B1, " 56 "}, {Input::L, "6"}}), ".",
+                                     "YX<75>&200"));
     file = TempPath("sheet.html");
     WriteFile(file, slab::sheet::WriteHtml(sheet));
   }

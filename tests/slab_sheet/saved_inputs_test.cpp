@@ -17,9 +17,9 @@ using slab::sheet::SavedInputs;
 
 SavedInputs Awkward() {
   SavedInputs s{slab::calc::kDesignTimeTexts, "YX75-200-600, \"B\""};
-  s.texts[0] = " 56 ";  // blanks kept
-  s.texts[4] = "";      // an empty box
-  s.texts[6] = "2,4";   // a comma separator
+  s.texts[0] = " 56 ";   // blanks kept
+  s.texts[4] = "";       // an empty box
+  s.texts[6] = "2,4";    // a comma separator
   s.texts[13] = "1e2";
   return s;
 }
@@ -98,18 +98,17 @@ const std::string kColumnTwice =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedInputsRefusedTest,
-    ::testing::Values(
-        BadFile{"Empty", "", "it is empty"},
-        BadFile{"UnknownColumn", "id,model,B9\na,,56\n",
-                "line 1: no column can be named \"B9\"; the columns are id, model, B1, B2, B3, hs, hc, "
-                "TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
-        BadFile{"ColumnTwice", kColumnTwice.c_str(), "line 1: the column \"hC\" is named twice"},
-        BadFile{"NoRow", kHeaderOnly.c_str(), "it holds 0 rows of inputs; it must hold one"},
-        BadFile{"TwoRows", kTwoRows.c_str(), "it holds 2 rows of inputs; it must hold one"},
-        BadFile{"Malformed", kStrayQuote.c_str(),
-                "it is not well-formed CSV (line 2: a quoted field is not closed before the end of the file)"},
-        BadFile{"RaggedRow", kShortRow.c_str(),
-                "it is not well-formed CSV (line 2: 3 fields where the first row has 16)"}),
+    ::testing::Values(BadFile{"Empty", "", "it is empty"},
+                      BadFile{"UnknownColumn", "id,model,B9\na,,56\n",
+                              "line 1: no column can be named \"B9\"; the columns are id, model, B1, B2, B3, hs, hc, "
+                              "TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
+                      BadFile{"ColumnTwice", kColumnTwice.c_str(), "line 1: the column \"hC\" is named twice"},
+                      BadFile{"NoRow", kHeaderOnly.c_str(), "it holds 0 rows of inputs; it must hold one"},
+                      BadFile{"TwoRows", kTwoRows.c_str(), "it holds 2 rows of inputs; it must hold one"},
+                      BadFile{"Malformed", kStrayQuote.c_str(),
+                              "it is not well-formed CSV (line 2: a quoted field is not closed before the end of the file)"},
+                      BadFile{"RaggedRow", kShortRow.c_str(),
+                              "it is not well-formed CSV (line 2: 3 fields where the first row has 16)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder or a FIFO is no file of inputs: refused with the system's reason,

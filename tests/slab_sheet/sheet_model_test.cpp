@@ -15,14 +15,14 @@
 namespace slab::sheet {
 namespace {
 
+using slab::testing::Request;
 using slab::calc::Input;
-using slab::design::Check;
-using slab::design::Verdict;
 using slab::testing::ExactText;
 using slab::testing::Prepare;
-using slab::testing::Request;
 using slab::testing::With;
 using slab::testing::WorkedExampleTexts;
+using slab::design::Check;
+using slab::design::Verdict;
 
 // Where the report prints the two sides of a check (its verdicts are read
 // as the command line's tests read them, so the two cannot drift apart). A
@@ -88,16 +88,11 @@ const std::vector<SheetCase>& Cases() {
       {"SecondType", With(WorkedExampleTexts(), {{Input::hc, "20"}, {Input::TK, "2"}}), ".", "PPPPPPP"},
       {"FailingChecks", With(WorkedExampleTexts(), {{Input::L, "6"}}), ".", "FFFFPFF"},
       {"ZeroSpanLeavesDeflectionOpen", With(WorkedExampleTexts(), {{Input::L, "0"}}), ".", "PPFPPP-"},
-      {"ConcreteStressTie", StressTie(With(WorkedExampleTexts(), {{Input::L, "6"}}), Check::ConcreteStress), ".",
-       "FFFF-FF"},
+      {"ConcreteStressTie", StressTie(With(WorkedExampleTexts(), {{Input::L, "6"}}), Check::ConcreteStress), ".", "FFFF-FF"},
       {"DeckStressTie", StressTie(WorkedExampleTexts(), Check::DeckStress), ".", "PPPPP-P"},
       {"CommaSeparator",
-       With(WorkedExampleTexts(), {{Input::TK, "1,2"},
-                                   {Input::L, "2,4"},
-                                   {Input::SDL, "1,5"},
-                                   {Input::CONS, "1,5"},
-                                   {Input::LIVE, "2,5"},
-                                   {Input::fc, "11,9"}}),
+       With(WorkedExampleTexts(), {{Input::TK, "1,2"}, {Input::L, "2,4"}, {Input::SDL, "1,5"}, {Input::CONS, "1,5"},
+                                   {Input::LIVE, "2,5"}, {Input::fc, "11,9"}}),
        ",", "PPPPPPP"},
   };
   return cases;
@@ -203,8 +198,8 @@ TEST(SheetModelTest, ChartRunsFromHalfAMetreToAFifthBeyondTheLongestSpan) {
   EXPECT_EQ(s.chart.points.front().hundredths, 50);
   EXPECT_EQ(s.chart.points.back().hundredths, 600);
 
-  const Sheet strong = MakeSheet(Request(With(
-      WorkedExampleTexts(), {{Input::LIVE, "0.5"}, {Input::fa, "2000"}, {Input::fc, "200"}, {Input::Is, "10000"}})));
+  const Sheet strong = MakeSheet(Request(With(WorkedExampleTexts(), {{Input::LIVE, "0.5"}, {Input::fa, "2000"},
+                                                                     {Input::fc, "200"}, {Input::Is, "10000"}})));
   ASSERT_FALSE(strong.chart.longest_text.empty());
   const int longest = static_cast<int>(std::stod(strong.chart.longest_text) * 100 + 0.5);
   ASSERT_GT(longest * 6 / 5, 600) << "the case must reach past the 6 m floor";
@@ -251,8 +246,7 @@ TEST(SheetDateTest, FollowsSourceDateEpochWhenItIsAWholeNumber) {
   const std::time_t now = 1767312000 + 86400 * 3;  // 2026-01-05
   EXPECT_EQ(slab::sheet::SheetDate("1767312000", now), "2026-01-02");
   EXPECT_EQ(slab::sheet::SheetDate("1767398399", now), "2026-01-02");  // its last second
-  for (const char* ignored : {"", "12x", "-5", " 1"})
-    EXPECT_EQ(slab::sheet::SheetDate(ignored, now), "2026-01-05") << ignored;
+  for (const char* ignored : {"", "12x", "-5", " 1"}) EXPECT_EQ(slab::sheet::SheetDate(ignored, now), "2026-01-05") << ignored;
   EXPECT_EQ(slab::sheet::SheetDate(nullptr, now), "2026-01-05");
 }
 

@@ -89,10 +89,11 @@ TEST_P(EmbeddedPicture, DecodesAtItsSizeWithTheExpectedColours) {
   c.checkLooks(image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture,
-                         ::testing::Values(PictureCase{":/pictures/section.jpg", {488, 160}, CheckSectionLooks},
-                                           PictureCase{":/pictures/banner.jpg", {183, 46}, CheckBannerLooks}),
-                         [](const auto& info) { return info.index == 0 ? "Section" : "Banner"; });
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, EmbeddedPicture,
+    ::testing::Values(PictureCase{":/pictures/section.jpg", {488, 160}, CheckSectionLooks},
+                    PictureCase{":/pictures/banner.jpg", {183, 46}, CheckBannerLooks}),
+    [](const auto& info) { return info.index == 0 ? "Section" : "Banner"; });
 
 TEST(EmbeddedPicture, MissingResourceGivesNullImage) {
   EXPECT_TRUE(LoadPicture(QStringLiteral(":/pictures/no_such_picture.jpg")).isNull());
@@ -154,17 +155,18 @@ TEST_P(DamagedJpeg, GivesNullImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedJpeg,
-    ::testing::Values(DamageCase{"Empty", [] { return QByteArray(); }},
-                      DamageCase{"RandomBytes", [] { return RandomBytes(4096); }},
-                      DamageCase{"RandomAfterStartMarker",
-                                 [] { return QByteArray("\xff\xd8", 2) + RandomBytes(4096); }},
-                      DamageCase{"FirstHalf", [] { return Section().left(Section().size() / 2); }},
-                      DamageCase{"CutInsideHeader", [] { return Section().left(120); }},
-                      DamageCase{"StartMarkerDestroyed", [] { return Section().replace(0, 2, QByteArray(2, '\0')); }},
-                      DamageCase{"BadSamplePrecision", [] { return PatchedFrame(0, QByteArray(1, '\x07')); }},
-                      DamageCase{"ZeroHeight", [] { return PatchedFrame(1, QByteArray(2, '\0')); }},
-                      DamageCase{"NoComponents", [] { return PatchedFrame(5, QByteArray(1, '\0')); }},
-                      DamageCase{"ClaimsHugeFrame", [] { return PatchedFrame(1, QByteArray("\xfd\xe8\xfd\xe8", 4)); }}),
+    ::testing::Values(
+        DamageCase{"Empty", [] { return QByteArray(); }},
+        DamageCase{"RandomBytes", [] { return RandomBytes(4096); }},
+        DamageCase{"RandomAfterStartMarker",
+                   [] { return QByteArray("\xff\xd8", 2) + RandomBytes(4096); }},
+        DamageCase{"FirstHalf", [] { return Section().left(Section().size() / 2); }},
+        DamageCase{"CutInsideHeader", [] { return Section().left(120); }},
+        DamageCase{"StartMarkerDestroyed", [] { return Section().replace(0, 2, QByteArray(2, '\0')); }},
+        DamageCase{"BadSamplePrecision", [] { return PatchedFrame(0, QByteArray(1, '\x07')); }},
+        DamageCase{"ZeroHeight", [] { return PatchedFrame(1, QByteArray(2, '\0')); }},
+        DamageCase{"NoComponents", [] { return PatchedFrame(5, QByteArray(1, '\0')); }},
+        DamageCase{"ClaimsHugeFrame", [] { return PatchedFrame(1, QByteArray("\xfd\xe8\xfd\xe8", 4)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedJpeg, IntactCopyOfTheSameBytesDecodes) {

@@ -210,7 +210,8 @@ TEST_F(WindowTest, RegionalSymbolFollowsTheEnvironmentLikeSlabcalc) {
     Control<QLineEdit>(f, "Edit14")->setText(typed("151.84"));
     CalculateButton(f)->click();
     EXPECT_TRUE(boxes_.empty());
-    EXPECT_TRUE(ReportArea(f)->toPlainText().contains(QStringLiteral("楼板跨度 L=2") + c.symbol + QStringLiteral("400 (m)")));
+    EXPECT_TRUE(
+        ReportArea(f)->toPlainText().contains(QStringLiteral("楼板跨度 L=2") + c.symbol + QStringLiteral("400 (m)")));
   }
   if (had_lc_all) {
     qputenv("LC_ALL", saved_lc_all);

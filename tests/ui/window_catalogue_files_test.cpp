@@ -61,27 +61,26 @@ TEST_P(SpecialCatalogueTest, StartUpShowsTwoBoxesAndTheWindowWorks) {
   EXPECT_EQ(boxes_.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialCatalogueTest,
-                         ::testing::Values(SpecialFile{"Directory", "Is a directory",
-                                                       [](const fs::path& p) {
-                                                         fs::create_directory(p);
-                                                         return std::shared_ptr<void>();
-                                                       }},
-                                           SpecialFile{"Fifo", "Not a regular file",
-                                                       [](const fs::path& p) {
-                                                         return std::make_shared<slab::testing::FifoGuard>(p);
-                                                       }},
-                                           SpecialFile{"LinkToDevZero", "Not a regular file",
-                                                       [](const fs::path& p) {
-                                                         fs::create_symlink("/dev/zero", p);
-                                                         return std::shared_ptr<void>();
-                                                       }},
-                                           SpecialFile{"LinkToNowhere", "No such file or directory",
-                                                       [](const fs::path& p) {
-                                                         fs::create_symlink(p.parent_path() / "gone", p);
-                                                         return std::shared_ptr<void>();
-                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialCatalogueTest,
+    ::testing::Values(SpecialFile{"Directory", "Is a directory",
+                                  [](const fs::path& p) {
+                                    fs::create_directory(p);
+                                    return std::shared_ptr<void>();
+                                  }},
+                      SpecialFile{"Fifo", "Not a regular file",
+                                  [](const fs::path& p) { return std::make_shared<slab::testing::FifoGuard>(p); }},
+                      SpecialFile{"LinkToDevZero", "Not a regular file",
+                                  [](const fs::path& p) {
+                                    fs::create_symlink("/dev/zero", p);
+                                    return std::shared_ptr<void>();
+                                  }},
+                      SpecialFile{"LinkToNowhere", "No such file or directory",
+                                  [](const fs::path& p) {
+                                    fs::create_symlink(p.parent_path() / "gone", p);
+                                    return std::shared_ptr<void>();
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, UnreadableCatalogueShowsTwoBoxesAndTheWindowWorks) {
   if (geteuid() == 0) {
@@ -104,10 +103,10 @@ TEST_F(WindowTest, UnreadableCatalogueShowsTwoBoxesAndTheWindowWorks) {
 // shows what the file holds, and the window goes on.
 TEST_F(WindowTest, LargeCatalogueAndLongNameLoad) {
   const std::string long_name(1u << 20, 'N');
-  slab::testing::WriteLargeFile(
-      CataloguePath().toStdString(),
-      "0,A,9,99,99,9,9,9\n1,YX75-200-600,1.2,151.84,75,56,15,58\n2," + long_name + ",0.8,39.45,51,40.5,27,135\n", '\0',
-      200u << 20);
+  slab::testing::WriteLargeFile(CataloguePath().toStdString(),
+                            "0,A,9,99,99,9,9,9\n1,YX75-200-600,1.2,151.84,75,56,15,58\n2," + long_name +
+                                ",0.8,39.45,51,40.5,27,135\n",
+                            '\0', 200u << 20);
   auto& f = Start();
   EXPECT_TRUE(boxes_.empty());
   ASSERT_EQ(ModelList(f)->count(), 2);

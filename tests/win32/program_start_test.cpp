@@ -106,7 +106,9 @@ class ProgramStartTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
-  HWND Box(HWND window, const wchar_t* name) const { return GetDlgItem(window, slab::win32::ControlId(name)); }
+  HWND Box(HWND window, const wchar_t* name) const {
+    return GetDlgItem(window, slab::win32::ControlId(name));
+  }
   fs::path folder_;
 };
 

@@ -20,8 +20,8 @@ void Win32WindowTest::SetUp() {
       ADD_FAILURE() << "unexpected error box: " << slab::os::Utf8FromWide(text);
     }
   });
-  previous_opener_ =
-      slab::win32::SetOpenAddressFunction([this](HWND, std::wstring_view address) { opened_.emplace_back(address); });
+  previous_opener_ = slab::win32::SetOpenAddressFunction(
+      [this](HWND, std::wstring_view address) { opened_.emplace_back(address); });
 }
 
 void Win32WindowTest::TearDown() {

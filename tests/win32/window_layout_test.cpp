@@ -57,7 +57,7 @@ bool IsInputLabel(const DesignedControl& c) {
 std::wstring NameOf(HWND control) {
   const int index = GetDlgCtrlID(control) - slab::win32::kFirstControlId;
   return index >= 0 && index < static_cast<int>(slab::win32::kControlCount) ? slab::win32::Controls()[index].name
-                                                                            : L"?";
+                                                                       : L"?";
 }
 
 TEST_F(Win32WindowTest, WalkingTheChildWindowsFindsEveryControlAsLaidOut) {

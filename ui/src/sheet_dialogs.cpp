@@ -37,7 +37,7 @@ void SendToPrinter(std::string_view document, const QPrinter& printer, std::stri
   if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
     const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
     throw slab::calc::SlabError("Cannot print on \"" + printer.printerName().toStdString() + "\". " +
-                                (reason.isEmpty() ? lp.errorString() : reason).toStdString());
+                          (reason.isEmpty() ? lp.errorString() : reason).toStdString());
   }
 }
 
@@ -50,7 +50,7 @@ std::optional<slab::form::SheetTarget> SheetDialogs::ChooseSheetFile(std::string
                                                     &filter);
   if (path.isEmpty()) return std::nullopt;
   return slab::form::SheetTarget{path.toStdString(),
-                                 filter == kPdfFilter ? slab::form::SheetType::Pdf : slab::form::SheetType::Html};
+                               filter == kPdfFilter ? slab::form::SheetType::Pdf : slab::form::SheetType::Html};
 }
 
 std::optional<std::string> SheetDialogs::ChooseInputsFileToSave(std::string_view suggested) {

@@ -42,10 +42,10 @@ class SectionStore {
   static constexpr std::uint64_t kNoNames = UINT64_MAX;
 
   struct Block {
-    std::vector<double> numbers;       // kNumberCount per record
-    std::vector<std::uint64_t> names;  // arena position of tag and model
-    std::string arena;                 // length-prefixed tag, then model
-    std::size_t dead_bytes = 0;        // of names since rewritten
+    std::vector<double> numbers;        // kNumberCount per record
+    std::vector<std::uint64_t> names;   // arena position of tag and model
+    std::string arena;                  // length-prefixed tag, then model
+    std::size_t dead_bytes = 0;         // of names since rewritten
   };
 
   struct Names {

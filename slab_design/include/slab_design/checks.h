@@ -80,7 +80,8 @@ inline constexpr std::array kCheckTable = {
 };
 inline constexpr std::size_t kCheckCount = kCheckTable.size();
 
-static_assert(RowsInEnumOrder(kCheckTable, &CheckInfo::check, Check::UseDeflection), "kCheckTable has one row per Check, in the enum's order");
+static_assert(RowsInEnumOrder(kCheckTable, &CheckInfo::check, Check::UseDeflection),
+              "kCheckTable has one row per Check, in the enum's order");
 
 inline constexpr std::array<Check, kCheckCount> kChecks = [] {
   std::array<Check, kCheckCount> checks{};

@@ -55,7 +55,8 @@ inline constexpr std::array kFigures = {
 };
 inline constexpr std::size_t kFigureCount = kFigures.size();
 
-static_assert(RowsInEnumOrder(kFigures, &FigureInfo::figure, Figure::UseVlim), "kFigures has one row per Figure, in the enum's order");
+static_assert(RowsInEnumOrder(kFigures, &FigureInfo::figure, Figure::UseVlim),
+              "kFigures has one row per Figure, in the enum's order");
 
 constexpr const FigureInfo& Info(Figure f) { return kFigures[static_cast<std::size_t>(f)]; }
 

@@ -24,10 +24,10 @@ struct SheetRequest {
 // One input box: its label's parts and the text exactly as typed.
 struct InputRow {
   slab::calc::Input input;
-  std::string label;   // "压型钢板宽度B1(mm)"
-  std::string name;    // "压型钢板宽度"
-  std::string symbol;  // "B1"
-  std::string unit;    // "mm"
+  std::string label;  // "压型钢板宽度B1(mm)"
+  std::string name;   // "压型钢板宽度"
+  std::string symbol; // "B1"
+  std::string unit;   // "mm"
   std::string text;
 };
 

@@ -14,7 +14,8 @@ inline constexpr const char* kChartHeading = "四、验算比值随跨度变化�
 inline constexpr const char* kReportHeading = "五、计算过程";
 
 inline constexpr std::array<const char*, 4> kInputColumns = {"名称", "符号", "单位", "输入值"};
-inline constexpr std::array<const char*, 5> kSummaryColumns = {"验算项目", "作用", "抗力/限值", "比值", "结论"};
+inline constexpr std::array<const char*, 5> kSummaryColumns = {"验算项目", "作用", "抗力/限值", "比值",
+                                                               "结论"};
 
 // "型号：YX75-200-600" when a model is applied, else empty.
 inline std::string ModelLine(const Sheet& s) { return s.model.empty() ? "" : "压型钢板型号：" + s.model; }

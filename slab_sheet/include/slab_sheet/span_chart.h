@@ -25,10 +25,10 @@ struct ChartPoint {
 struct SpanChart {
   int first_hundredths = 0, last_hundredths = 0;
   std::vector<ChartPoint> points;
-  double current_span = 0;   // the typed L, m
-  CheckRatios current;       // the summary's ratios at it
-  std::string longest_text;  // "2.59", empty when no span passes
-  std::string governing;     // the check that stops a longer span, in Chinese
+  double current_span = 0;  // the typed L, m
+  CheckRatios current;      // the summary's ratios at it
+  std::string longest_text; // "2.59", empty when no span passes
+  std::string governing;    // the check that stops a longer span, in Chinese
 };
 
 inline constexpr int kChartFirstSpan = 50;
