@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue_models.h"
+#include "cli/visible_text.h"
 #include "slab_csv/csv_reader.h"
 #include "slab_csv/csv_writer.h"
 #include "regional_separator.h"
@@ -133,7 +134,9 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
   try {
     rows = slab::design::ReadInputRows(text);
   } catch (const slab::csv::CsvError& e) {
-    err << "slabcalc: " << options.file << ", " << e.message() << '\n';
+    // The header's cells are quoted in the message: control bytes in them
+    // are shown, not passed to the terminal.
+    err << VisibleText("slabcalc: " + options.file + ", " + e.message()) << '\n';
     return 1;
   }
   std::vector<CatalogueModel> models;

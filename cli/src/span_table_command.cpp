@@ -93,13 +93,15 @@ void AddSpanTableOptions(CLI::App& command, SpanTableOptions& options) {
   command.footer(
       "Each cell is searched as `slabcalc span` searches: every span from 0.01 m to 30.00 m in steps of 0.01 m. "
       "A deck input given here overrides every model's, as with --model.\n"
-      "Exit status: 0; 1 when the catalogue does not load; 2 for a usage error.");
+      "Exit status: 0; 1 when the catalogue does not load or a --vary value is beyond the double range; 2 for a "
+      "usage error.");
   AddSlabOptionsWithoutSpan(command, options.slab);
   command.add_option("--catalogue", options.catalogue, "the catalogue whose listed models make the rows")
       ->default_str(options.catalogue);
   command
       .add_option("--vary", options.vary,
-                  "NAME:V1,V2,...: the input that takes each value in turn, such as LIVE:2,3.5,5 or hc:80,100,120 "
+                  "NAME:V1,V2,...: the input (in any letter case) that takes each value in turn, such as LIVE:2,3.5,5 or "
+                  "hc:80,100,120 "
                   "(values apart by ';' when ',' is the decimal separator)")
       ->required();
   AddFormatOption(command, options.format, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});

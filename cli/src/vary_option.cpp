@@ -2,15 +2,18 @@
 
 #include <stdexcept>
 
+#include "slab_calc/ascii_lower.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
 
 namespace slab::cli {
 namespace {
 
+// In any letter case, as a batch schedule names its columns.
 slab::calc::Input VariedInput(std::string_view name) {
+  const std::string lower = slab::calc::AsciiLower(name);
   for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
-    if (slab::calc::kInputSymbols[i] == name) {
+    if (slab::calc::AsciiLower(slab::calc::kInputSymbols[i]) == lower) {
       if (static_cast<slab::calc::Input>(i) == slab::calc::Input::L) {
         throw std::invalid_argument("--vary: the span L is what the table finds; vary another input");
       }
@@ -49,9 +52,16 @@ VaryOption ParseVaryOption(std::string_view text, const slab::calc::DecimalSepar
   vary.values = SplitValues(text.substr(colon + 1), sep);
   for (const std::string& value : vary.values) {
     try {
-      slab::calc::TextToDouble(value, sep);
+      slab::calc::TextToExtended(value, sep);
     } catch (const slab::calc::SlabError& e) {
       throw std::invalid_argument("--vary: " + slab::calc::ErrorBoxText(e.message()));
+    }
+    // A number beyond the double range is no usage error but the fault the
+    // report meets when it stores the box: it goes to slabcalc's edge as one.
+    try {
+      slab::calc::TextToDouble(value, sep);
+    } catch (const slab::calc::SlabError& e) {
+      throw slab::calc::SlabError("--vary: " + e.message());
     }
   }
   return vary;

@@ -3,22 +3,36 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace slab::sheet {
 
+namespace {
+
+// Empty where the calendar cannot name the day (a time far beyond any year).
+std::optional<std::string> DateOf(std::time_t when) {
+  // One thread asks; std::gmtime also builds with MinGW, where gmtime_r may not.
+  const std::tm* utc = std::gmtime(&when);
+  if (!utc) return std::nullopt;
+  char text[32];
+  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d", utc);
+  if (length == 0) return std::nullopt;
+  return std::string(text, length);
+}
+
+}  // namespace
+
 std::string SheetDate(const char* source_date_epoch, std::time_t now) {
-  std::time_t when = now;
   if (source_date_epoch && *source_date_epoch) {
     long long seconds = 0;
     const char* end = source_date_epoch + std::strlen(source_date_epoch);
     const auto parsed = std::from_chars(source_date_epoch, end, seconds);
-    if (parsed.ec == std::errc() && parsed.ptr == end && seconds >= 0) when = static_cast<std::time_t>(seconds);
+    if (parsed.ec == std::errc() && parsed.ptr == end && seconds >= 0) {
+      // A value no calendar day has is passed over like one that is no number.
+      if (auto date = DateOf(static_cast<std::time_t>(seconds))) return *date;
+    }
   }
-  // One thread asks; std::gmtime also builds with MinGW, where gmtime_r may not.
-  const std::tm* utc = std::gmtime(&when);
-  if (!utc) return "";
-  char text[16];
-  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", utc));
+  return DateOf(now).value_or("");
 }
 
 std::string TodaysSheetDate() { return SheetDate(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)); }

@@ -133,6 +133,11 @@ TEST(SlabcalcBatchTest, FileThatIsNotABatchStopsWithNothingWritten) {
       {"UnknownColumn", "id,span\na,2.4\n",
        ", line 1: no column can be named \"span\"; the columns are id, model, B1, "
        "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
+      // A NUL does not cut the message, and an escape does not reach the
+      // terminal.
+      {"ControlBytesInAHeaderCell", "id,a\0b\x1b[31m\na,2.4\n"s,
+       ", line 1: no column can be named \"a\\x00b\\x1b[31m\"; the columns are id, model, B1, "
+       "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
   };
   slab::testing::TempDir dir;
   const std::string output = (dir.path() / "not_written.csv").string();

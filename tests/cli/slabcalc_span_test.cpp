@@ -135,6 +135,10 @@ TEST(SlabcalcSpanTest, ExitStatuses) {
   }
   const Outcome no_catalogue = RunSlabcalc({"span-table", "--vary=LIVE:2", "--catalogue=/nonexistent/SECTION.TXT"});
   EXPECT_EQ(no_catalogue.status, 1);
+  const Outcome overflow = RunSlabcalc({"span-table", "--vary=live:2,1e400", "--catalogue=" + kCatalogue});
+  EXPECT_EQ(overflow.status, 1);
+  EXPECT_EQ(overflow.out, "");
+  EXPECT_EQ(overflow.err, "--vary: Floating point overflow.\n");
 }
 
 // Every cell of the table is what `span` finds for that model and value.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "slab_calc/slab_error.h"
+
 namespace slab::cli {
 namespace {
 
@@ -20,6 +22,9 @@ TEST(VaryOptionTest, SplitsValuesWithoutTakingTheDecimalSeparatorForOne) {
   const slab::cli::VaryOption hc = slab::cli::ParseVaryOption("hc:80;100,5", comma);
   EXPECT_EQ(hc.input, slab::calc::Input::hc);
   EXPECT_EQ(hc.values, (Values{"80", "100,5"}));
+  // The input in any letter case, as a batch schedule's columns.
+  EXPECT_EQ(slab::cli::ParseVaryOption("live:2", point).input, slab::calc::Input::LIVE);
+  EXPECT_EQ(slab::cli::ParseVaryOption("HC:80", point).input, slab::calc::Input::hc);
   // Blanks are part of a value, as in a box.
   EXPECT_EQ(slab::cli::ParseVaryOption("Is: 100 ", point).values, (Values{" 100 "}));
 }
@@ -29,7 +34,7 @@ TEST(VaryOptionTest, RejectsWhatCannotBeATable) {
   const std::pair<const char*, const char*> cases[] = {
       {"LIVE", "expected NAME:VALUE"},
       {"L:3,4", "the span L is what the table finds"},
-      {"live:2", "no input named \"live\""},
+      {"LIFE:2", "no input named \"LIFE\""},
       {"LIVE:2,,3", "'' is not a valid floating point value."},
       {"LIVE:2,3,5", ""},  // three values with a point separator: fine
       {"fc:11,9", ""},
@@ -46,6 +51,17 @@ TEST(VaryOptionTest, RejectsWhatCannotBeATable) {
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
     }
+  }
+}
+
+// A value beyond the double range is the fault the report would meet, not a
+// usage error: slabcalc ends with its message and exit status 1.
+TEST(VaryOptionTest, ValueBeyondTheDoubleRangeIsAFault) {
+  try {
+    slab::cli::ParseVaryOption("LIVE:2,1e400", slab::calc::DecimalSeparator());
+    ADD_FAILURE() << "accepted";
+  } catch (const slab::calc::SlabError& e) {
+    EXPECT_EQ(e.message(), "--vary: Floating point overflow");
   }
 }
 

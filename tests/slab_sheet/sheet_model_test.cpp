@@ -246,7 +246,10 @@ TEST(SheetDateTest, FollowsSourceDateEpochWhenItIsAWholeNumber) {
   const std::time_t now = 1767312000 + 86400 * 3;  // 2026-01-05
   EXPECT_EQ(slab::sheet::SheetDate("1767312000", now), "2026-01-02");
   EXPECT_EQ(slab::sheet::SheetDate("1767398399", now), "2026-01-02");  // its last second
-  for (const char* ignored : {"", "12x", "-5", " 1"}) EXPECT_EQ(slab::sheet::SheetDate(ignored, now), "2026-01-05") << ignored;
+  // Not a whole number of seconds, or one that falls on no calendar day.
+  for (const char* ignored : {"", "12x", "-5", " 1", "9223372036854775807", "99999999999999999999"}) {
+    EXPECT_EQ(slab::sheet::SheetDate(ignored, now), "2026-01-05") << ignored;
+  }
   EXPECT_EQ(slab::sheet::SheetDate(nullptr, now), "2026-01-05");
 }
 

@@ -71,6 +71,12 @@ TEST_F(WindowTest, ControlsBehaveAsSetAtDesignTime) {
     const QWidget* w = Control<QWidget>(f, name);
     EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
   }
+  // The input labels read as right-aligned against their boxes, as the
+  // Win32 window draws them: each text ends at its rectangle's right edge.
+  for (const slab::form::InputBoxLayout& box : slab::form::kInputBoxes) {
+    const auto* label = Control<QLabel>(f, slab::form::InputLabelName(box.input).c_str());
+    EXPECT_EQ(label->alignment(), Qt::AlignRight | Qt::AlignVCenter) << label->objectName().toStdString();
+  }
 }
 
 TEST_F(WindowTest, TabWalksTheControlsInTheirOrderAndComesBack) {

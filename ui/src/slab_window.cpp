@@ -132,7 +132,10 @@ void SlabWindow::CreateInputBoxes() {
   Make<QGroupBox>(ControlRole::LoadGroup);
   for (const InputBoxLayout& box : kInputBoxes) {
     QWidget* group = controls_[static_cast<std::size_t>(box.group)];
-    Place(new QLabel(Utf8(slab::calc::LabelText(box.input)), group), InputLabelName(box.input), box.label);
+    auto* label = new QLabel(Utf8(slab::calc::LabelText(box.input)), group);
+    // Against their boxes: every label ends at its rectangle's right edge.
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(label, InputLabelName(box.input), box.label);
     auto* edit =
         new QLineEdit(QString::fromStdString(slab::calc::kDesignTimeTexts[slab::calc::Index(box.input)]), group);
     Place(edit, InputBoxName(box.input), box.edit);

@@ -22,7 +22,8 @@ void AddSpanTableOptions(CLI::App& command, SpanTableOptions& options);
 
 // Prints the longest span of every listed model at every value. Returns 0,
 // or 1 when the catalogue does not load (its message on `err`). Throws
-// std::invalid_argument for a --vary that does not read.
+// std::invalid_argument for a --vary that does not read, slab::calc::SlabError
+// for a value beyond the double range.
 int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace slab::cli
