@@ -19,10 +19,11 @@ SlabResults WithPrepared(const PreparedSlab& slab) {
 
 }  // namespace
 
-PreparedSlab PrepareSlab(const BoxTexts& texts, const DecimalSeparator& sep) {
+PreparedSlab PrepareSlab(const BoxTexts& texts, const DecimalSeparator& sep, LoadFactors factors) {
   auto read = [&](Input i) { return TextToDouble(texts[Index(i)], sep); };
   PreparedSlab p;
   SlabInput& in = p.input;
+  in.factors = factors;
   SlabSection& s = p.section;
   // The order of conversion decides which bad box or fault is reported.
   in.B1 = read(Input::B1);
@@ -71,8 +72,8 @@ SlabResults CheckSlab(const PreparedSlab& slab) {
   return r;
 }
 
-SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep) {
-  return CheckAndWriteSlab(PrepareSlab(texts, sep), report, sep);
+SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep, LoadFactors factors) {
+  return CheckAndWriteSlab(PrepareSlab(texts, sep, factors), report, sep);
 }
 
 }  // namespace slab::calc

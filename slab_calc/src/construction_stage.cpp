@@ -1,6 +1,7 @@
 #include "slab_calc/construction_stage.h"
 
 #include "extended.h"
+#include "load_factor_values.h"
 #include "report_writer.h"
 
 namespace slab::calc {
@@ -9,9 +10,9 @@ ConstructionCheck CheckConstructionStage(const SlabInput& in, const SlabSection&
   ConstructionCheck c;
   const Ext L = in.L;
   c.g1k = Store((Ext(s.Gs) + s.Gc) * s.B / 1000);
-  c.g1 = Store(1.2L * c.g1k);
+  c.g1 = Store(PermanentFactor(in.factors) * c.g1k);
   c.q1k = Store(Ext(in.CONS) * s.B / 1000);
-  c.q1 = Store(1.4L * c.q1k);
+  c.q1 = Store(VariableFactor(in.factors) * c.q1k);
   const Ext span_limit = L * 1000 / 180;
   c.vlim = Store(span_limit < 20 ? span_limit : Ext(20));
   const Ext l2 = (L * 1000) * (L * 1000);
@@ -37,10 +38,10 @@ void WriteConstructionStage(const SlabInput& in, const SlabSection& s, const Con
   w.Format("施工活荷载: %0.3f kN/m2", {in.CONS});
   w.Line("c. 压型钢板上作用的永久荷载标准值和设计值");
   w.Format("g1k=(%0.3f+%0.3f)*%0.2f=%0.2f kN/m", {s.Gs, s.Gc, width_m, c.g1k});
-  w.Format("g1=1.2*g1k=%0.2f kN/m", {c.g1});
+  w.Format(PermanentLoadTemplate(in.factors), {c.g1});
   w.Line("d. 压型钢板上作用的施工活荷载标准值和设计值");
   w.Format("q1k=(%0.3f)*%0.2f=%0.2f kN/m", {in.CONS, width_m, c.q1k});
-  w.Format("q1=1.4*q1k=%0.2f kN/m", {c.q1});
+  w.Format(VariableLoadTemplate(in.factors), {c.q1});
   w.Line("");
   w.Line("(2) 内力计算");
   w.Line("施工阶段压型钢板所受到的最大弯矩为");

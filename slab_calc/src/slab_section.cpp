@@ -1,5 +1,7 @@
 #include "slab_calc/slab_section.h"
 
+#include <string>
+
 #include "extended.h"
 #include "report_writer.h"
 
@@ -28,6 +30,9 @@ void FormSectionProperties(const SlabInput& in, SlabSection& s) {
 
 void WriteHeader(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep) {
   ReportWriter w(report, sep);
+  // Only a report with other factors than the designed ones names them, so
+  // the default report stays as it always was.
+  if (const std::string factors = LoadFactorsReportLine(in.factors); !factors.empty()) w.Line(factors);
   w.Line("压型钢板组合楼板计算");
   w.Line("");
   w.Line("压型钢板参数");

@@ -1,6 +1,7 @@
 #include "slab_calc/use_stage.h"
 
 #include "extended.h"
+#include "load_factor_values.h"
 #include "report_writer.h"
 
 namespace slab::calc {
@@ -11,9 +12,9 @@ constexpr long double a1 = 1.0L;
 void FormLoadsAndCapacity(const SlabInput& in, const SlabSection& s, UseStageStrength& u) {
   const Ext L = in.L, fa = in.fa, fc = in.fc, hc = in.hc;
   u.g1k = Store((Ext(s.Gs) + s.Gc + in.SDL) * s.B / 1000);
-  u.g1 = Store(1.2L * u.g1k);
+  u.g1 = Store(PermanentFactor(in.factors) * u.g1k);
   u.q1k = Store(Ext(in.LIVE) * s.B / 1000);
-  u.q1 = Store(1.4L * u.q1k);
+  u.q1 = Store(VariableFactor(in.factors) * u.q1k);
   u.M = Store((Ext(u.g1) + u.q1) * 0.125L * L * L);
   u.Apf = Store(Ext(s.Ap) * fa);
   u.a1fcBhc = Store(a1 * fc * s.B * hc);
@@ -55,10 +56,10 @@ void WriteLoads(const SlabInput& in, const SlabSection& s, const UseStageStrengt
   w.Format("使用阶段活荷载: %0.3f kN/m2", {in.LIVE});
   w.Line("c. 组合楼板上作用的永久荷载标准值和设计值");
   w.Format("g1k=(%0.3f+%0.3f+%0.3f)*%0.2f=%0.2f kN/m", {s.Gs, s.Gc, in.SDL, width_m, u.g1k});
-  w.Format("g1=1.2*g1k=%0.2f kN/m", {u.g1});
+  w.Format(PermanentLoadTemplate(in.factors), {u.g1});
   w.Line("d. 组合楼板上作用的使用阶段活荷载标准值和设计值");
   w.Format("q1k=(%0.3f)*%0.2f=%0.2f kN/m", {in.LIVE, width_m, u.q1k});
-  w.Format("q1=1.4*q1k=%0.2f kN/m", {u.q1});
+  w.Format(VariableLoadTemplate(in.factors), {u.q1});
   w.Line("");
   w.Line("(2) 内力计算");
   w.Line("使用阶段压型钢板所受到的最大弯矩为");

@@ -68,7 +68,7 @@ void Head(std::string& out, const Sheet& s) {
   out += "</style>\n</head>\n";
 }
 
-void TitleBlock(std::string& out, const Sheet& s) {
+void TitleSection(std::string& out, const Sheet& s) {
   out += "<header>";
   Element(out, "h1", kSheetTitle);
   out += '\n';
@@ -144,7 +144,7 @@ std::string WriteHtml(const Sheet& s) {
   out.reserve(64 * 1024);
   Head(out, s);
   out += "<body>\n";
-  TitleBlock(out, s);
+  TitleSection(out, s);
   Inputs(out, s);
   Figure(out, "sketch", kSketchHeading, SketchDrawing(s.sketch, kDrawingWidth, kSketchHeight));
   Summary(out, s);

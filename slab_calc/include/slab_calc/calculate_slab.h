@@ -21,7 +21,8 @@ struct PreparedSlab {
   SlabSection section;
   ConstructionCheck construction;
 };
-PreparedSlab PrepareSlab(const BoxTexts& texts, const DecimalSeparator& sep);
+PreparedSlab PrepareSlab(const BoxTexts& texts, const DecimalSeparator& sep,
+                         LoadFactors factors = kDefaultLoadFactors);
 
 // The same slab at span `L` (m): the section does not depend on the span, so
 // only the construction-stage quantities are formed again, as PrepareSlab
@@ -49,6 +50,7 @@ SlabResults CheckSlab(const PreparedSlab& slab);
 
 // The Calculate button: PrepareSlab, then CheckAndWriteSlab. The report is
 // untouched when the first step fails.
-SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep);
+SlabResults CalculateSlab(const BoxTexts& texts, Report& report, const DecimalSeparator& sep,
+                          LoadFactors factors = kDefaultLoadFactors);
 
 }  // namespace slab::calc

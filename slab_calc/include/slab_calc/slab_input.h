@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "slab_calc/load_factors.h"
+
 namespace slab::calc {
 
 // The fourteen input boxes, in the order of their boxes Edit1 to Edit14.
@@ -27,6 +29,8 @@ constexpr std::size_t Index(Input i) { return static_cast<std::size_t>(i); }
 struct SlabInput {
   double B1 = 0, B2 = 0, B3 = 0, hs = 0, hc = 0, TK = 0, L = 0;
   double SDL = 0, CONS = 0, LIVE = 0, fa = 0, fc = 0, Ec = 0;
+  // Not typed in a box but chosen beside them; both stages use it.
+  LoadFactors factors = kDefaultLoadFactors;
 };
 
 }  // namespace slab::calc

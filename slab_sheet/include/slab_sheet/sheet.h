@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "slab_sheet/span_chart.h"
+#include "slab_sheet/title_block.h"
 #include "slab_sheet/verdict_summary.h"
 #include "slab_calc/decimal_separator.h"
+#include "slab_calc/load_factors.h"
 #include "slab_calc/slab_input.h"
 
 namespace slab::sheet {
@@ -19,6 +21,8 @@ struct SheetRequest {
   std::string date;     // "2026-12-14"
   std::string program;  // "comb_slab"
   std::string version;  // "1.0.0"
+  slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors;
+  TitleBlock title;
 };
 
 // One input box: its label's parts and the text exactly as typed.
