@@ -6,6 +6,7 @@
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
 #include "slab_design/slab_outcome.h"
+#include "slab_design/title_block.h"
 
 namespace slab::design {
 
@@ -17,6 +18,10 @@ struct BatchRow {
   // The cells it gives; a cell left blank gives nothing, so the input keeps
   // its default or its model's text.
   std::array<std::optional<std::string>, slab::calc::kInputCount> inputs;
+  // The load_factors cell as written ("gb55001"); nothing: the run's choice.
+  std::optional<std::string> load_factors;
+  // The title block's cells, for the sheet; a batch prints none of them.
+  TitleBlock title;
 };
 
 // The row's cells written over `start`, the texts before the row: the

@@ -12,6 +12,8 @@ namespace slab::sheet {
 struct SavedInputs {
   slab::calc::BoxTexts texts;
   std::string model;
+  slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors;
+  slab::design::TitleBlock title;
   bool operator==(const SavedInputs&) const = default;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "slab_sheet/span_chart.h"
-#include "slab_sheet/title_block.h"
+#include "slab_design/title_block.h"
 #include "slab_sheet/verdict_summary.h"
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/load_factors.h"
@@ -22,7 +22,7 @@ struct SheetRequest {
   std::string program;  // "comb_slab"
   std::string version;  // "1.0.0"
   slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors;
-  TitleBlock title;
+  slab::design::TitleBlock title;
 };
 
 // One input box: its label's parts and the text exactly as typed.

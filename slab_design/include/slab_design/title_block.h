@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace slab::sheet {
+namespace slab::design {
 
 // What a design institute's sheet names besides the calculation: the
 // project, the member, and who calculated, checked and approved it. Any
@@ -35,4 +35,4 @@ inline constexpr std::array<TitleField, 6> kTitleFields = {{
     {&TitleBlock::approved_by, "approved_by", "审核"},
 }};
 
-}  // namespace slab::sheet
+}  // namespace slab::design
