@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue_models.h"
+#include "cli/report_command.h"
 #include "cli/visible_text.h"
 #include "slab_csv/csv_reader.h"
 #include "slab_csv/csv_writer.h"
@@ -24,12 +25,34 @@ using slab::design::BatchRow;
 using slab::design::Check;
 using slab::design::SlabOutcome;
 
-std::vector<std::string> HeaderFields() {
+// A run that can use other factors than the designed ones says which each
+// row used, in a column after the id; without one the results are as they
+// always were.
+bool NamesFactors(const BatchOptions& options, const std::vector<BatchRow>& rows) {
+  if (options.factors_given) return true;
+  for (const BatchRow& r : rows) {
+    if (r.load_factors) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> HeaderFields(bool names_factors) {
   std::vector<std::string> fields = {"id", "section"};
+  if (names_factors) fields.insert(fields.begin() + 1, "load_factors");
   for (const Check c : slab::design::kChecks) fields.emplace_back(slab::design::CheckKey(c));
   for (const slab::design::FigureInfo& f : slab::design::kFigures) fields.emplace_back(f.key);
   fields.emplace_back("error");
   return fields;
+}
+
+// The key of the factors the row was calculated with; the cell as written
+// when it names none.
+std::string FactorsField(const BatchRow& row, slab::calc::LoadFactors run) {
+  try {
+    return std::string(slab::calc::LoadFactorsOf(slab::design::RowLoadFactors(row, run)).key);
+  } catch (const slab::calc::SlabError&) {
+    return *row.load_factors;
+  }
 }
 
 std::vector<std::string> RowFields(const BatchRow& row, const SlabOutcome& outcome,
@@ -50,7 +73,7 @@ std::vector<std::string> RowFields(const BatchRow& row, const SlabOutcome& outco
 // As `slabcalc report` fills the boxes: the design-time texts, the model's
 // deck texts, then what the row gives.
 SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& models, const std::string& catalogue,
-                      const slab::calc::DecimalSeparator& sep) {
+                      const slab::calc::DecimalSeparator& sep, slab::calc::LoadFactors factors) {
   slab::calc::BoxTexts start = slab::calc::kDesignTimeTexts;
   if (!row.model.empty()) {
     const CatalogueModel* model = FindModel(models, row.model);
@@ -61,7 +84,7 @@ SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mo
     }
     ApplyModel(*model, start);
   }
-  return slab::design::EvaluateBatchRow(row, std::move(start), sep);
+  return slab::design::EvaluateBatchRow(row, std::move(start), sep, factors);
 }
 
 // The results must not take the place of a file the batch reads.
@@ -94,21 +117,37 @@ std::optional<std::string> LoadModels(const BatchOptions& options, const std::ve
 
 std::string BatchCsv(const BatchOptions& options, const std::vector<BatchRow>& rows,
                      const std::vector<CatalogueModel>& models, const slab::calc::DecimalSeparator& sep) {
-  std::string csv = slab::csv::CsvLine(HeaderFields());
+  const bool names_factors = NamesFactors(options, rows);
+  std::string csv = slab::csv::CsvLine(HeaderFields(names_factors));
   for (const BatchRow& row : rows) {
-    csv += slab::csv::CsvLine(RowFields(row, Calculate(row, models, options.catalogue, sep), sep));
+    std::vector<std::string> fields =
+        RowFields(row, Calculate(row, models, options.catalogue, sep, options.factors), sep);
+    if (names_factors) fields.insert(fields.begin() + 1, FactorsField(row, options.factors));
+    csv += slab::csv::CsvLine(fields);
   }
   return csv;
+}
+
+std::string TitleColumns() {
+  std::string names;
+  for (const slab::design::TitleField& field : slab::design::kTitleFields) {
+    names += (names.empty() ? "" : ", ") + std::string(field.key);
+  }
+  return names;
 }
 
 }  // namespace
 
 void AddBatchOptions(CLI::App& command, BatchOptions& options) {
   command.footer(
-      "The header row names the columns: any of B1 B2 B3 hs hc TK L SDL CONS LIVE fa fc Ec Is, and model and id "
-      "if wanted, none twice. An input without a column or with a cell left blank keeps the text it has in "
+      "The header row names the columns: any of B1 B2 B3 hs hc TK L SDL CONS LIVE fa fc Ec Is, and model, id "
+      "and load_factors (gb50009 or gb55001, for that row; blank: --load-factors) if wanted, none twice; the "
+      "title-block columns of saved inputs (" +
+      TitleColumns() +
+      ") are read and not used. An input without a column or with a cell left blank keeps the text it has in "
       "`slabcalc report` (the model's, for a row naming one); quote a cell to keep blanks around it, and a quoted "
-      "empty cell \"\" is an empty box. Output columns: id, section, the "
+      "empty cell \"\" is an empty box. Output columns: id, load_factors (only when the file has that column or "
+      "--load-factors is given), section, the "
       "verdict of each check (pass, fail, or empty where the report writes none), the figures as the report prints "
       "them, error.\n"
       "Exit status: 0, whatever the rows give; 1 when the file cannot be read or is not well-formed CSV (the line "
@@ -120,6 +159,8 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
       ->default_str(options.catalogue);
   command.add_option("--decimal-separator", options.decimal_separator,
                      "decimal symbol for reading the inputs and writing the figures (default: the locale's)");
+  AddLoadFactorsOption(command, options.factors);
+  command.get_option("--load-factors")->each([&options](const std::string&) { options.factors_given = true; });
 }
 
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {

@@ -63,7 +63,9 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
                                     options.model.model,
                                     slab::sheet::TodaysSheetDate(),
                                     slab::sheet::ProgramName(),
-                                    slab::sheet::ProgramVersion()};
+                                    slab::sheet::ProgramVersion(),
+                                    options.slab.factors,
+                                    {}};
   const std::string bytes = SheetBytes(slab::sheet::MakeSheet(request), options.format);
   if (!options.output.empty()) {
     if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::calc::SlabError(*failure);

@@ -31,15 +31,18 @@ int RunSpan(const CLI::App& command, SpanOptions& options, std::ostream& out, st
   const int status = ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts, err);
   if (status != 0) return status;
   const slab::calc::DecimalSeparator sep = SeparatorOption(options.slab.decimal_separator);
-  const SpanResult r = LongestSpan(options.slab.texts, sep);
+  const SpanResult r = LongestSpan(options.slab.texts, sep, options.slab.factors);
   // A slab that cannot be calculated at all has no span to speak of.
   if (!r.longest && r.beyond && !r.beyond->results) {
     err << r.beyond->error << '\n';
     return 1;
   }
   if (options.format == OutputFormat::Json) {
-    out << SpanJson(r, sep).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << WithFactorsKey(options.slab.factors, SpanJson(r, sep))
+               .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+        << '\n';
   } else {
+    PrintFactorsLine(options.slab.factors, out);
     PrintSpanText(r, sep, out);
   }
   return 0;

@@ -87,6 +87,18 @@ std::string GoverningCell(const SpanResult& r) {
   return cell;
 }
 
+void PrintFactorsLine(slab::calc::LoadFactors factors, std::ostream& out) {
+  if (const std::string line = slab::calc::LoadFactorsReportLine(factors); !line.empty()) out << line << '\n';
+}
+
+ordered_json WithFactorsKey(slab::calc::LoadFactors factors, ordered_json j) {
+  if (factors == slab::calc::kDefaultLoadFactors) return j;
+  ordered_json named;
+  named["load_factors"] = std::string(slab::calc::LoadFactorsOf(factors).key);
+  for (auto& [key, value] : j.items()) named[key] = std::move(value);
+  return named;
+}
+
 void PrintSpanText(const SpanResult& r, const slab::calc::DecimalSeparator& sep, std::ostream& out) {
   const std::string first = SpanText(kShortestSpan, sep), last = SpanText(kLongestSpan, sep);
   if (r.longest) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "slab_calc/decimal_separator.h"
+#include "slab_calc/load_factors.h"
 #include "slab_design/span_search.h"
 
 namespace slab::cli {
@@ -17,6 +18,12 @@ nlohmann::ordered_json SpanOutcomeJson(const slab::design::SpanResult& r, const 
 // "figures" {key: text as the report prints it}; both null when no span
 // passes.
 nlohmann::ordered_json SpanJson(const slab::design::SpanResult& r, const slab::calc::DecimalSeparator& sep);
+
+// Outputs of a search made with other factors than the designed ones name
+// them: a first line of text, a "load_factors" key leading the JSON object;
+// with the designed factors both leave the output as it always was.
+void PrintFactorsLine(slab::calc::LoadFactors factors, std::ostream& out);
+nlohmann::ordered_json WithFactorsKey(slab::calc::LoadFactors factors, nlohmann::ordered_json j);
 
 // The same for people, in Chinese and English.
 void PrintSpanText(const slab::design::SpanResult& r, const slab::calc::DecimalSeparator& sep, std::ostream& out);

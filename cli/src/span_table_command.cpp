@@ -59,22 +59,30 @@ void PrintText(const std::vector<SpanTableRow>& rows, const VaryOption& vary, co
   PrintAlignedTable(std::move(cells), 2, out);
 }
 
+// Other factors than the designed ones add a load_factors column after the
+// model, as in batch results.
 void PrintCsv(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::calc::DecimalSeparator& sep,
-              std::ostream& out) {
-  out << slab::csv::CsvLine(
-      {"model", Symbol(vary.input), "span", "governing", "governing_zh", "governing_span", "error"});
+              slab::calc::LoadFactors factors, std::ostream& out) {
+  const bool names_factors = factors != slab::calc::kDefaultLoadFactors;
+  auto line = [&](std::vector<std::string> fields) {
+    if (names_factors) fields.insert(fields.begin() + 1, std::string(slab::calc::LoadFactorsOf(factors).key));
+    return slab::csv::CsvLine(fields);
+  };
+  std::vector<std::string> header = {"model",        Symbol(vary.input), "span", "governing",
+                                     "governing_zh", "governing_span",   "error"};
+  if (names_factors) header.insert(header.begin() + 1, "load_factors");
+  out << slab::csv::CsvLine(header);
   for (const SpanTableRow& r : rows) {
     const SpanResult& s = r.result;
-    out << slab::csv::CsvLine({r.model, r.value, s.longest ? SpanText(s.longest->hundredths, sep) : "",
-                    std::string(GoverningKey(s)), std::string(GoverningNameZh(s)),
-                    s.beyond ? SpanText(s.beyond->hundredths, sep) : "",
-                    GoverningKind(s) == Governing::CalculationError ? s.beyond->error : ""});
+    out << line({r.model, r.value, s.longest ? SpanText(s.longest->hundredths, sep) : "", std::string(GoverningKey(s)),
+                 std::string(GoverningNameZh(s)), s.beyond ? SpanText(s.beyond->hundredths, sep) : "",
+                 GoverningKind(s) == Governing::CalculationError ? s.beyond->error : ""});
   }
 }
 
 void PrintJson(const std::vector<SpanTableRow>& rows, const VaryOption& vary, const slab::calc::DecimalSeparator& sep,
-               std::ostream& out) {
-  nlohmann::ordered_json j;
+               slab::calc::LoadFactors factors, std::ostream& out) {
+  nlohmann::ordered_json j = WithFactorsKey(factors, nlohmann::ordered_json::object());
   j["vary"] = Symbol(vary.input);
   j["rows"] = nlohmann::ordered_json::array();
   for (const SpanTableRow& r : rows) {
@@ -120,16 +128,17 @@ int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::
     return 1;
   }
   const std::vector<ModelSlab> slabs = ModelSlabs(command, ListedModels(catalogue, sep), options.slab.texts);
-  const std::vector<SpanTableRow> rows = BuildSpanTable(slabs, vary, sep);
+  const std::vector<SpanTableRow> rows = BuildSpanTable(slabs, vary, sep, options.slab.factors);
   switch (options.format) {
     case OutputFormat::Text:
+      PrintFactorsLine(options.slab.factors, out);
       PrintText(rows, vary, sep, out);
       break;
     case OutputFormat::Csv:
-      PrintCsv(rows, vary, sep, out);
+      PrintCsv(rows, vary, sep, options.slab.factors, out);
       break;
     case OutputFormat::Json:
-      PrintJson(rows, vary, sep, out);
+      PrintJson(rows, vary, sep, options.slab.factors, out);
       break;
   }
   return 0;

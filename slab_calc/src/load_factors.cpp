@@ -1,6 +1,7 @@
 #include "slab_calc/load_factors.h"
 
 #include "slab_calc/ascii_lower.h"
+#include "slab_calc/slab_error.h"
 
 namespace slab::calc {
 
@@ -10,6 +11,21 @@ std::optional<LoadFactors> LoadFactorsNamed(std::string_view key) {
     if (set.key == lower) return set.id;
   }
   return std::nullopt;
+}
+
+LoadFactors LoadFactorsFromText(std::string_view text) {
+  if (const auto id = LoadFactorsNamed(text)) return *id;
+  throw SlabError("load_factors \"" + std::string(text) + "\" is unknown; use " + LoadFactorsKeysText() + ".");
+}
+
+std::string LoadFactorsKeysText() {
+  std::string text;
+  for (const LoadFactorSet& set : kLoadFactorSets) {
+    if (!text.empty()) text += " or ";
+    text += std::string(set.key) + " (" + std::string(set.permanent) + "/" + std::string(set.variable) + ", " +
+            std::string(set.code) + ")";
+  }
+  return text;
 }
 
 std::string LoadFactorsChoiceText(LoadFactors id) {

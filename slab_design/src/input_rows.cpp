@@ -12,18 +12,22 @@ namespace {
 using slab::csv::CsvError;
 using slab::csv::CsvRecord;
 
-// What a header cell names: an input, or one of the two other columns.
+// What a header cell names: an input, a field of the title block, or one of
+// the other columns.
 struct Column {
-  enum class Kind { Input, Model, Id } kind = Kind::Input;
-  std::size_t input = 0;
+  enum class Kind { Input, Model, Id, LoadFactors, Title } kind = Kind::Input;
+  std::size_t index = 0;  // of the input or the title field
 };
 
 constexpr std::string_view kId = "id";
 constexpr std::string_view kModel = "model";
+constexpr std::string_view kLoadFactors = "load_factors";
 
 std::string KnownColumns() {
   std::string known = std::string(kId) + ", " + std::string(kModel);
   for (const std::string_view symbol : slab::calc::kInputSymbols) known += ", " + std::string(symbol);
+  known += ", " + std::string(kLoadFactors);
+  for (const TitleField& field : kTitleFields) known += ", " + std::string(field.key);
   return known;
 }
 
@@ -32,8 +36,12 @@ std::optional<Column> ColumnNamed(std::string_view name) {
   const std::string lower = slab::calc::AsciiLower(name);
   if (lower == kId) return Column{Column::Kind::Id};
   if (lower == kModel) return Column{Column::Kind::Model};
+  if (lower == kLoadFactors) return Column{Column::Kind::LoadFactors};
   for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
     if (slab::calc::AsciiLower(slab::calc::kInputSymbols[i]) == lower) return Column{Column::Kind::Input, i};
+  }
+  for (std::size_t i = 0; i < kTitleFields.size(); ++i) {
+    if (kTitleFields[i].key == lower) return Column{Column::Kind::Title, i};
   }
   return std::nullopt;
 }
@@ -70,7 +78,13 @@ BatchRow ReadRow(const std::vector<Column>& columns, const slab::csv::CsvRecord&
         row.model = cell;
         break;
       case Column::Kind::Input:
-        row.inputs[columns[c].input] = cell;
+        row.inputs[columns[c].index] = cell;
+        break;
+      case Column::Kind::LoadFactors:
+        row.load_factors = cell;
+        break;
+      case Column::Kind::Title:
+        row.title.*kTitleFields[columns[c].index].member = cell;
         break;
     }
   }
@@ -92,13 +106,25 @@ std::vector<BatchRow> ReadInputRows(const std::vector<slab::csv::CsvRecord>& rec
   return rows;
 }
 
-std::string InputRowCsv(std::string_view id, std::string_view model, const slab::calc::BoxTexts& texts) {
+std::string InputRowCsv(std::string_view id, std::string_view model, const slab::calc::BoxTexts& texts,
+                        slab::calc::LoadFactors factors, const TitleBlock& title) {
   std::vector<std::string> header = {std::string(kId), std::string(kModel)};
   std::vector<std::optional<std::string>> row = {std::string(id), std::nullopt};
   if (!model.empty()) row[1] = std::string(model);
   for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
     header.emplace_back(slab::calc::kInputSymbols[i]);
     row.emplace_back(texts[i]);
+  }
+  // Only what differs from a file without these columns is written, so a
+  // file of the designed factors and no title block stays as it always was.
+  if (factors != slab::calc::kDefaultLoadFactors) {
+    header.emplace_back(kLoadFactors);
+    row.emplace_back(std::string(slab::calc::LoadFactorsOf(factors).key));
+  }
+  for (const TitleField& field : kTitleFields) {
+    if ((title.*field.member).empty()) continue;
+    header.emplace_back(field.key);
+    row.emplace_back(title.*field.member);
   }
   return slab::csv::CsvLine(header) + slab::csv::CsvLineOfCells(row);
 }

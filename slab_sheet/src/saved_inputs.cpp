@@ -19,7 +19,7 @@ namespace {
 }  // namespace
 
 std::string SavedInputsCsv(const SavedInputs& inputs, std::string_view id) {
-  return slab::design::InputRowCsv(id, inputs.model, inputs.texts);
+  return slab::design::InputRowCsv(id, inputs.model, inputs.texts, inputs.factors, inputs.title);
 }
 
 slab::design::BatchRow ReadSavedInputs(std::string_view csv_text, const std::string& file) {

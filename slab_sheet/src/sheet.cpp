@@ -34,7 +34,8 @@ std::string Sheet::Footer(int page, int pages) const {
 
 Sheet MakeSheet(const SheetRequest& request) {
   slab::calc::StringListReport report;
-  const slab::calc::SlabResults results = slab::calc::CalculateSlab(request.texts, report, request.separator);
+  const slab::calc::SlabResults results =
+      slab::calc::CalculateSlab(request.texts, report, request.separator, request.factors);
   Sheet s;
   s.model = request.model;
   s.date = request.date;

@@ -14,6 +14,7 @@
 #include "slab_csv/csv_reader.h"
 #include "support/temp_dir.h"
 #include "support/report_lines.h"
+#include "csv_rows.h"
 #include "run_slabcalc.h"
 #include "test_paths.h"
 
@@ -25,18 +26,6 @@ using namespace std::string_literals;
 
 const std::string kSchedule = slab::testing::TestData("batch_schedule.csv");
 const std::string kCatalogue = slab::testing::TestData("span_catalogue.txt");
-
-// The output as rows of named cells.
-std::vector<std::map<std::string, std::string>> ReadResults(const std::string& csv) {
-  const std::vector<slab::csv::CsvRecord> records = slab::csv::ReadCsvTable(csv);
-  std::vector<std::map<std::string, std::string>> rows;
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    std::map<std::string, std::string> row;
-    for (std::size_t c = 0; c < records[0].fields.size(); ++c) row[records[0].fields[c]] = records[r].fields[c];
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
 
 struct ExpectedRow {
   std::string id;
@@ -61,7 +50,7 @@ TEST(SlabcalcBatchTest, EveryRowAgreesWithItsReportAndBadRowsCarryTheirMessage) 
   const Outcome o = RunSlabcalc({"batch", kSchedule, "--catalogue=" + kCatalogue});
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.err, "");
-  const auto rows = ReadResults(o.out);
+  const auto rows = RowsByColumn(o.out);
   ASSERT_EQ(rows.size(), kExpected.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const ExpectedRow& expected = kExpected[r];
@@ -112,7 +101,7 @@ TEST(SlabcalcBatchTest, CommaSeparatorReadsAndWritesFigures) {
   std::ofstream(file) << "id,L,TK,SDL,CONS,LIVE,fc,Is\nA,\"2,4\",\"1,2\",\"1,5\",\"1,5\",\"2,5\",\"11,9\",100\n";
   const Outcome o = RunSlabcalc({"batch", file, "--decimal-separator=,"});
   ASSERT_EQ(o.status, 0) << o.err;
-  const auto rows = ReadResults(o.out);
+  const auto rows = RowsByColumn(o.out);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("error"), "");
   EXPECT_EQ(rows[0].at("construction_fWsc"), "1,38");
@@ -132,12 +121,14 @@ TEST(SlabcalcBatchTest, FileThatIsNotABatchStopsWithNothingWritten) {
       {"WrongColumnCount", "id,L\na,2.4\nb,3,4\n", ", line 3: 3 fields where the first row has 2"},
       {"UnknownColumn", "id,span\na,2.4\n",
        ", line 1: no column can be named \"span\"; the columns are id, model, B1, "
-       "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
+       "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is, load_factors, project, "
+       "project_number, slab, calculated_by, checked_by, approved_by"},
       // A NUL does not cut the message, and an escape does not reach the
       // terminal.
       {"ControlBytesInAHeaderCell", "id,a\0b\x1b[31m\na,2.4\n"s,
        ", line 1: no column can be named \"a\\x00b\\x1b[31m\"; the columns are id, model, B1, "
-       "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
+       "B2, B3, hs, hc, TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is, load_factors, project, "
+       "project_number, slab, calculated_by, checked_by, approved_by"},
   };
   slab::testing::TempDir dir;
   const std::string output = (dir.path() / "not_written.csv").string();
@@ -241,11 +232,11 @@ TEST(SlabcalcBatchTest, QuotedEmptyCellIsAnEmptyBox) {
       dir.Write("empty_cells.csv", "id,hc,L,Is\nblank,,2.4,100\nblanks,  ,2.4,100\nquoted,\"\",2.4,100\n");
   const Outcome o = RunSlabcalc({"batch", file});
   ASSERT_EQ(o.status, 0) << o.err;
-  const auto rows = ReadResults(o.out);
+  const auto rows = RowsByColumn(o.out);
   ASSERT_EQ(rows.size(), 3u);
   const Outcome as_default =
       RunSlabcalc({"batch", dir.Write("default.csv", "id,L,Is\nblank,2.4,100\nblanks,2.4,100\n")});
-  const auto defaults = ReadResults(as_default.out);
+  const auto defaults = RowsByColumn(as_default.out);
   ASSERT_EQ(defaults.size(), 2u);
   EXPECT_EQ(rows[0], defaults[0]);
   EXPECT_EQ(rows[1], defaults[1]);
@@ -259,7 +250,7 @@ TEST(SlabcalcBatchTest, MessageQuotesACellWithANulByteWhole) {
   const std::string file = dir.Write("cell_with_nul.csv", "id,L\na,1.\0x5\n"s);
   const Outcome o = RunSlabcalc({"batch", file});
   ASSERT_EQ(o.status, 0) << o.err;
-  const auto rows = ReadResults(o.out);
+  const auto rows = RowsByColumn(o.out);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("error"), "'1.\0x5' is not a valid floating point value."s);
 }

@@ -41,6 +41,32 @@ TEST(SavedInputsTest, RoundTripKeepsTextsAsTyped) {
             "slab one,\"YX75-200-600, \"\"B\"\"\",\" 56 \",15,58,75,\"\",1.2,\"2,4\",1.5,1.5,2.5,215,11.9,28000,1e2\n");
 }
 
+// The load factors and the title block travel with the inputs, as columns
+// only a file that needs them has; the batch reads the factors and passes
+// over the title.
+TEST(SavedInputsTest, LoadFactorsAndTitleBlockComeBack) {
+  SavedInputs s{slab::calc::kDesignTimeTexts, "YX75-200-600"};
+  s.texts[slab::calc::Index(slab::calc::Input::Is)] = "100";
+  s.factors = slab::calc::LoadFactors::kGb55001;
+  s.title.project = "某办公楼, 二期";
+  s.title.slab = "3F B-2";
+  s.title.checked_by = "李工";
+  const std::string path = TempPath("titled.csv");
+  slab::sheet::SaveInputs(path, s);
+  const std::string text = slab::testing::ReadFile(path);
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec,Is,load_factors,project,slab,checked_by");
+  const slab::design::BatchRow row = slab::sheet::OpenInputs(path);
+  EXPECT_EQ(row.load_factors, "gb55001");
+  EXPECT_EQ(row.title, s.title);
+  EXPECT_EQ(slab::design::RowLoadFactors(row, slab::calc::LoadFactors::kGb50009), slab::calc::LoadFactors::kGb55001);
+  // The row's factors decide its results: s2 as the in-force factors give it.
+  const slab::design::SlabOutcome outcome = slab::design::EvaluateBatchRow(
+      row, slab::calc::kDesignTimeTexts, slab::calc::DecimalSeparator(), slab::calc::LoadFactors::kGb50009);
+  ASSERT_TRUE(outcome.results) << outcome.error;
+  EXPECT_EQ(outcome.results->input.factors, slab::calc::LoadFactors::kGb55001);
+}
+
 // The file is a batch schedule: read as `slabcalc batch` reads it, the empty
 // box stops the calculation with the window's own message, not with the
 // design-time text in its place.
@@ -98,17 +124,19 @@ const std::string kColumnTwice =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedInputsRefusedTest,
-    ::testing::Values(BadFile{"Empty", "", "it is empty"},
-                      BadFile{"UnknownColumn", "id,model,B9\na,,56\n",
-                              "line 1: no column can be named \"B9\"; the columns are id, model, B1, B2, B3, hs, hc, "
-                              "TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is"},
-                      BadFile{"ColumnTwice", kColumnTwice.c_str(), "line 1: the column \"hC\" is named twice"},
-                      BadFile{"NoRow", kHeaderOnly.c_str(), "it holds 0 rows of inputs; it must hold one"},
-                      BadFile{"TwoRows", kTwoRows.c_str(), "it holds 2 rows of inputs; it must hold one"},
-                      BadFile{"Malformed", kStrayQuote.c_str(),
-                              "it is not well-formed CSV (line 2: a quoted field is not closed before the end of the file)"},
-                      BadFile{"RaggedRow", kShortRow.c_str(),
-                              "it is not well-formed CSV (line 2: 3 fields where the first row has 16)"}),
+    ::testing::Values(
+        BadFile{"Empty", "", "it is empty"},
+        BadFile{"UnknownColumn", "id,model,B9\na,,56\n",
+                "line 1: no column can be named \"B9\"; the columns are id, model, B1, B2, B3, hs, hc, "
+                "TK, L, SDL, CONS, LIVE, fa, fc, Ec, Is, load_factors, project, "
+                "project_number, slab, calculated_by, checked_by, approved_by"},
+        BadFile{"ColumnTwice", kColumnTwice.c_str(), "line 1: the column \"hC\" is named twice"},
+        BadFile{"NoRow", kHeaderOnly.c_str(), "it holds 0 rows of inputs; it must hold one"},
+        BadFile{"TwoRows", kTwoRows.c_str(), "it holds 2 rows of inputs; it must hold one"},
+        BadFile{"Malformed", kStrayQuote.c_str(),
+                "it is not well-formed CSV (line 2: a quoted field is not closed before the end of the file)"},
+        BadFile{"RaggedRow", kShortRow.c_str(),
+                "it is not well-formed CSV (line 2: 3 fields where the first row has 16)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder or a FIFO is no file of inputs: refused with the system's reason,

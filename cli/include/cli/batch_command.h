@@ -3,16 +3,20 @@
 #include <iosfwd>
 #include <string>
 
+#include "slab_calc/load_factors.h"
 #include "slab_catalogue/catalogue_file.h"
 
 namespace slab::cli {
 
-// slabcalc batch FILE.csv [--output=FILE] [--catalogue=FILE] [--decimal-separator=C]
+// slabcalc batch FILE.csv [--output=FILE] [--catalogue=FILE] [--decimal-separator=C] [--load-factors=K]
 struct BatchOptions {
   std::string file;
   std::string output;  // empty: standard output
   std::string catalogue = slab::catalogue::kCatalogueFileName;
   std::string decimal_separator;  // empty: the regional one
+  // For rows without a load_factors cell of their own.
+  slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors;
+  bool factors_given = false;  // --load-factors was named
 };
 
 void AddBatchOptions(CLI::App& command, BatchOptions& options);

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "slab_calc/load_factors.h"
 #include "slab_calc/slab_input.h"
 
 namespace slab::cli {
@@ -11,9 +12,14 @@ namespace slab::cli {
 struct SlabOptions {
   std::string decimal_separator;  // empty: the regional one
   slab::calc::BoxTexts texts = slab::calc::kDesignTimeTexts;
+  slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors;
 };
 
-// Adds --decimal-separator and one --<symbol> option per input box. Texts
+// Adds --load-factors=gb50009|gb55001 (any letter case); another value is a
+// usage error that names the two.
+void AddLoadFactorsOption(CLI::App& command, slab::calc::LoadFactors& factors);
+
+// Adds --decimal-separator, --load-factors and one --<symbol> option per input box. Texts
 // pass through exactly as a box would hold them: blanks, signs, empty.
 void AddSlabOptions(CLI::App& command, SlabOptions& options);
 

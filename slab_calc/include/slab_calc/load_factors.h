@@ -32,6 +32,13 @@ constexpr const LoadFactorSet& LoadFactorsOf(LoadFactors id) { return kLoadFacto
 // The set a key names, in any letter case; nothing for an unknown key.
 std::optional<LoadFactors> LoadFactorsNamed(std::string_view key);
 
+// The set a text of a file or an option names, in any letter case. Throws
+// SlabError naming the text and the two keys for anything else.
+LoadFactors LoadFactorsFromText(std::string_view text);
+
+// "gb50009 (1.2/1.4, GB 50009-2012) or gb55001 (1.3/1.5, GB 55001-2021)"
+std::string LoadFactorsKeysText();
+
 // "荷载分项系数 1.3/1.5 (GB 55001-2021)", as the windows' menus offer it.
 std::string LoadFactorsChoiceText(LoadFactors id);
 

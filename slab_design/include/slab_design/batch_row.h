@@ -28,7 +28,14 @@ struct BatchRow {
 // design-time texts with its model's deck texts.
 slab::calc::BoxTexts RowTexts(const BatchRow& row, slab::calc::BoxTexts start);
 
-// RowTexts calculated and judged.
-SlabOutcome EvaluateBatchRow(const BatchRow& row, slab::calc::BoxTexts start, const slab::calc::DecimalSeparator& sep);
+// The factors the row's load_factors cell names, `run` (the batch's own
+// choice) when it has none or an empty one. Throws slab::calc::SlabError for
+// a cell naming neither set.
+slab::calc::LoadFactors RowLoadFactors(const BatchRow& row, slab::calc::LoadFactors run);
+
+// RowTexts calculated with the row's factors and judged; an unknown
+// load_factors cell is the row's error.
+SlabOutcome EvaluateBatchRow(const BatchRow& row, slab::calc::BoxTexts start, const slab::calc::DecimalSeparator& sep,
+                             slab::calc::LoadFactors run = slab::calc::kDefaultLoadFactors);
 
 }  // namespace slab::design

@@ -29,6 +29,7 @@ struct SpanTableRow {
 // The longest span of every model at every value of the varied input, model
 // by model in the given order.
 std::vector<SpanTableRow> BuildSpanTable(const std::vector<ModelSlab>& models, const VariedInput& vary,
-                                         const slab::calc::DecimalSeparator& sep);
+                                         const slab::calc::DecimalSeparator& sep,
+                                         slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors);
 
 }  // namespace slab::design
