@@ -1,11 +1,14 @@
 // The Calculate button with fourteen arbitrary box texts.
 //
-// Input: byte 0 picks the decimal symbol; the rest is the box texts, one per
+// Input: byte 0 picks the decimal symbol (its value modulo 3) and the load
+// factors (its top bit: those in force); the rest is the box texts, one per
 // line in the order of the boxes (B1 ... Is); a box the input does not reach
 // keeps the worked example's text, so that short inputs already run whole
 // reports.
 //
 // Properties:
+//  - the factors in force add one first line naming them, and nothing else
+//    of the report's shape changes;
 //  - the run completes, or fails with one of five messages: "'<text>' is not
 //    a valid floating point value" for the first box in conversion order
 //    that is no number, or a floating-point fault;
@@ -163,16 +166,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  const slab::calc::LoadFactors factors =
+      (data[0] & 0x80) != 0 ? slab::calc::LoadFactors::kGb55001 : slab::calc::LoadFactors::kGb50009;
   slab::calc::StringListReport report;
   report.AddReportLine(kEarlierReport);
   std::optional<std::string> error;
   slab::calc::SlabResults results;
   try {
-    results = slab::calc::CalculateSlab(texts, report, sep);
+    results = slab::calc::CalculateSlab(texts, report, sep, factors);
   } catch (const slab::calc::SlabError& e) {
     error = e.message();
   }
-  const std::vector<std::string>& lines = report.lines();
+  std::vector<std::string> lines = report.lines();
+  // A cleared report opens with the factors' line when they are not the
+  // designed ones; the shape checks below hold for what follows it.
+  const std::string factors_line = slab::calc::LoadFactorsReportLine(factors);
+  if (!factors_line.empty() && !(lines.size() == 1 && lines[0] == kEarlierReport)) {
+    FUZZ_CHECK(!lines.empty() && lines[0] == factors_line, "no line naming the factors: " + input);
+    lines.erase(lines.begin());
+  }
+  if (!error) FUZZ_CHECK(results.input.factors == factors, input);
 
   if (!error) {
     FUZZ_CHECK(!first_bad, input);

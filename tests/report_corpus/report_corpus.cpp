@@ -83,7 +83,10 @@ int main(int argc, char** argv) {
   std::ofstream file(argv[2], std::ios::binary);
   Draw draw(20260101);
   for (long i = 0; i < count; ++i) {
-    const slab::cli::SlabOptions slab = GeneratedSlab(draw);
+    slab::cli::SlabOptions slab = GeneratedSlab(draw);
+    // Every third slab with the factors in force; the draws stay those of
+    // the slabs before the choice existed.
+    if (i % 3 == 2) slab.factors = slab::calc::LoadFactors::kGb55001;
     std::ostringstream out, err;
     int status = 1;
     try {
@@ -91,7 +94,8 @@ int main(int argc, char** argv) {
     } catch (const slab::calc::SlabError& e) {
       err << slab::calc::ErrorBoxText(e.message()) << '\n';  // as slabcalc's edge writes it
     }
-    file << "=== " << i << " separator " << slab.decimal_separator << " status " << status << "\n";
+    file << "=== " << i << " separator " << slab.decimal_separator << " factors "
+         << slab::calc::LoadFactorsOf(slab.factors).key << " status " << status << "\n";
     for (const std::string& text : slab.texts) file << '[' << text << ']';
     file << '\n' << out.str() << "--- error output\n" << err.str();
   }
