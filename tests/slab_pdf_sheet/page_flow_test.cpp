@@ -2,11 +2,9 @@
 // read back from where it places each row, not from the drawn page.
 #include <gtest/gtest.h>
 
-#include <cairo-pdf.h>
-
-#include <memory>
 #include <vector>
 
+#include "pdf_context.h"
 #include "slab_pdf_sheet/page_flow.h"
 
 namespace slab::sheet {
@@ -41,9 +39,7 @@ class KeepTogetherTest : public ::testing::TestWithParam<KeepCase> {};
 
 TEST_P(KeepTogetherTest, BlockStaysOnOnePageWhenItFitsOne) {
   const KeepCase& c = GetParam();
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_pdf_surface_create_for_stream(nullptr, nullptr, kPageWidth, kPageHeight), cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+  const slab::testing::PdfContext cr;
   std::vector<int> ended;
   PageFlow flow(cr.get(), true, [&ended](cairo_t*, int page) { ended.push_back(page); });
   flow.Advance(flow.Reserve(c.used) - kMarginTop + c.used);
