@@ -8,7 +8,15 @@ double PageFlow::Reserve(double height) {
     ++page_;
     y_ = kMarginTop;
   }
+  reserved_foot_ = y_ + height;
   return y_;
+}
+
+void KeepTogether(PageFlow& f, const std::function<void(PageFlow&)>& block) {
+  PageFlow measuring(f.context(), false, {});
+  block(measuring);
+  if (measuring.page() == 1) f.Reserve(measuring.reserved_foot() - kMarginTop);
+  block(f);
 }
 
 void PageFlow::Finish() { EndPage(); }

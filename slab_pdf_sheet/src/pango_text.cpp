@@ -43,6 +43,12 @@ void ShowPath(cairo_t* cr, const Path& p, double x, double y) {
 
 LayoutPtr MakeLayout(cairo_t* cr, std::string_view text, Face face, double size, double width) {
   LayoutPtr layout(pango_cairo_create_layout(cr));
+  // Pango rounds each glyph's position to a whole device unit, and on a PDF
+  // surface that unit is a point: at 9.5 pt a monospaced digit's 5.7 points
+  // became 6 and values read letter-spaced ("2 8 0 0 0"). The PDF keeps
+  // fractional positions, so the face's own advances are used.
+  pango_context_set_round_glyph_positions(pango_layout_get_context(layout.get()), FALSE);
+  pango_layout_context_changed(layout.get());
   std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), face == Face::Mono ? kMonoFamily : kSansFamily);
   pango_font_description_set_weight(font.get(), face == Face::SansBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

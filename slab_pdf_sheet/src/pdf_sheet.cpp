@@ -153,7 +153,7 @@ void Flow(PageFlow& f, const Sheet& s, const Figures& figures) {
   Inputs(f, s);
   Heading(f, kSketchHeading, kSketchHeight);
   Figure(f, figures.sketch);
-  Summary(f, s);
+  KeepTogether(f, [&s](PageFlow& block) { Summary(block, s); });
   Heading(f, kChartHeading, kChartHeight);
   Figure(f, figures.chart);
   Paragraph(f, ChartCaption(s.chart), Face::Sans, kBodySize);

@@ -9,13 +9,13 @@
 namespace slab::sheet {
 namespace {
 
-// About a hundred to two hundred points, on steps that keep whole
+// About a hundred to three hundred points, on steps that keep whole
 // centimetres so the typed span usually lies on the grid.
 int GridStep(int first, int last) {
   const int range = last - first;
   if (range <= 1000) return 5;
   if (range <= 2000) return 10;
-  return 20;
+  return std::max(20, (range / 300 + 19) / 20 * 20);
 }
 
 int ChartEnd(const slab::design::SpanResult& search) {
@@ -30,6 +30,16 @@ std::optional<int> GridSpan(double span) {
   const double whole = static_cast<double>(static_cast<long long>(h + 0.5));
   if (h < 1 || h > 1e6 || std::abs(h - whole) > 1e-9 * h) return std::nullopt;
   return static_cast<int>(whole);
+}
+
+// The axis from the search's range, stretched so that the typed span lies
+// on it: a span the chart cannot place would lose its line and markers.
+void TakeInTypedSpan(SpanChart& chart, double span) {
+  const double h = span * 100;
+  if (!(h >= 0 && h <= kChartFarthestEnd)) return;
+  const std::optional<int> whole = GridSpan(span);
+  if (h < chart.first_hundredths) chart.first_hundredths = whole ? *whole : static_cast<int>(std::floor(h));
+  if (h > chart.last_hundredths) chart.last_hundredths = whole ? *whole : static_cast<int>(std::ceil(h));
 }
 
 ChartPoint PointAt(const slab::design::SpanEvaluator& evaluator, int hundredths) {
@@ -59,6 +69,8 @@ SpanChart MakeSpanChart(const slab::calc::BoxTexts& texts, const slab::calc::Dec
   chart.current = RatiosOf(results);
   if (search.longest) chart.longest_text = slab::design::SpanText(search.longest->hundredths, sep);
   chart.governing = slab::design::GoverningNameZh(search);
+  chart.separator = sep;
+  TakeInTypedSpan(chart, results.input.L);
 
   std::vector<int> spans;
   const int step = GridStep(chart.first_hundredths, chart.last_hundredths);
@@ -78,8 +90,13 @@ SpanChart MakeSpanChart(const slab::calc::BoxTexts& texts, const slab::calc::Dec
 namespace slab::sheet {
 
 std::string ChartCaption(const SpanChart& chart) {
-  if (chart.longest_text.empty()) return "0.01 m 至 30.00 m 之间没有各项验算均满足的跨度；控制因素：" + chart.governing;
-  return "各项验算均满足的最大跨度 L=" + chart.longest_text + " m（0.01 m 步长逐一验算），控制验算：" +
+  using slab::design::SpanText;
+  const slab::calc::DecimalSeparator& sep = chart.separator;
+  if (chart.longest_text.empty()) {
+    return SpanText(slab::design::kShortestSpan, sep) + " m 至 " + SpanText(slab::design::kLongestSpan, sep) +
+           " m 之间没有各项验算均满足的跨度；控制因素：" + chart.governing;
+  }
+  return "各项验算均满足的最大跨度 L=" + chart.longest_text + " m（" + SpanText(1, sep) + " m 步长逐一验算），控制验算：" +
          chart.governing;
 }
 

@@ -6,8 +6,6 @@
 namespace slab::sheet {
 namespace {
 
-constexpr const char* kRatioDirective = "%0.3f";
-
 const char* VerdictWords(slab::design::Verdict v) {
   switch (v) {
     case slab::design::Verdict::Pass:

@@ -9,6 +9,7 @@
 
 #include "../slab_sheet/sheet_files.h"
 #include "slab_pdf_sheet/pdf_sheet.h"
+#include "slab_sheet/sheet_texts.h"
 
 namespace {
 
@@ -69,9 +70,10 @@ TEST_F(PdfSheetTest, EveryPageHasItsFooter) {
 }
 
 TEST_F(PdfSheetTest, PageCountIsStable) {
-  // The worked example's sheet fills three pages; a failing span writes the
-  // same lines, so the same count.
-  EXPECT_EQ(PageCount(file), 3);
+  // The worked example's sheet fills three pages. The fixture's adds the
+  // model's line and a conclusion of two lines: its summary no longer fits
+  // under the sketch and moves whole to the second page, so one page more.
+  EXPECT_EQ(PageCount(file), 4);
   const std::string other = TempPath("other.pdf");
   WriteFile(other, slab::sheet::WritePdf(slab::sheet::MakeSheet(Request(WorkedExampleTexts()))));
   EXPECT_EQ(PageCount(other), 3);
@@ -99,6 +101,50 @@ TEST_F(PdfSheetTest, FontsAreEmbeddedSubsetsAndDrawingsAreVectors) {
   const Command images = RunCommand("pdfimages -list '" + file + "'");
   EXPECT_EQ(std::count(images.out.begin(), images.out.end(), '\n'), 2) << "bitmaps in the sheet:\n" << images.out;
 }
+
+std::string PageText(const std::string& file, int page) {
+  return WithoutBlanks(RunCommand("pdftotext -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                  " '" + file + "' -")
+                           .out);
+}
+
+struct KeptCase {
+  const char* name;
+  const char* L;
+  const char* model;
+};
+
+// A model's name adds a line to the first page, which pushed the conclusion
+// of every catalogue model onto the next page, away from its table.
+const KeptCase kKeptCases[] = {
+    {"CatalogueModel", "2.4", "YX75-200-600-0.8"},
+    {"FailingWithModel", "4.5", "YX75-200-600-1.0"},
+    {"NoModel", "2.4", ""},
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class PdfSummaryPageTest : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(PdfSummaryPageTest, SummaryTableAndConclusionShareAPage) {
+  const KeptCase& c = GetParam();
+  const slab::sheet::Sheet s =
+      slab::sheet::MakeSheet(Request(With(WorkedExampleTexts(), {{Input::L, c.L}}), ".", c.model));
+  const std::string file = TempPath("sheet.pdf");
+  WriteFile(file, slab::sheet::WritePdf(s));
+  int found = 0;
+  for (int page = 1; page <= PageCount(file); ++page) {
+    const std::string text = PageText(file, page);
+    if (text.find(WithoutBlanks(slab::sheet::kSummaryHeading)) == std::string::npos) continue;
+    ++found;
+    for (const slab::sheet::SummaryRow& r : s.summary) EXPECT_NE(text.find(r.name), std::string::npos) << r.name;
+    EXPECT_NE(text.find(WithoutBlanks(s.overall.text)), std::string::npos) << "page " << page;
+  }
+  EXPECT_EQ(found, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, PdfSummaryPageTest, ::testing::ValuesIn(kKeptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PdfSheetBytesTest, SameSheetSameBytes) {
   const slab::sheet::Sheet s = slab::sheet::MakeSheet(Request(WorkedExampleTexts()));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,8 +245,33 @@ TEST(SheetModelTest, InputsKeepTheTypedTextsAndTheWindowsLabels) {
 
 namespace {
 
-TEST(SheetDateTest, FollowsSourceDateEpochWhenItIsAWholeNumber) {
-  const std::time_t now = 1767312000 + 86400 * 3;  // 2026-01-05
+// The clock's date is read on the user's calendar, so the tests name the
+// zone: China's (UTC+8, no summer time) unless a case says otherwise.
+class SheetDateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* tz = std::getenv("TZ")) saved_ = tz;
+    UseZone("CST-8");
+  }
+  void TearDown() override {
+    if (saved_) {
+      setenv("TZ", saved_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  static void UseZone(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST_F(SheetDateTest, FollowsSourceDateEpochWhenItIsAWholeNumber) {
+  const std::time_t now = 1767312000 + 86400 * 3;  // 2026-01-05 00:00 UTC
   EXPECT_EQ(slab::sheet::SheetDate("1767312000", now), "2026-01-02");
   EXPECT_EQ(slab::sheet::SheetDate("1767398399", now), "2026-01-02");  // its last second
   // Not a whole number of seconds, or one that falls on no calendar day.
@@ -251,6 +279,26 @@ TEST(SheetDateTest, FollowsSourceDateEpochWhenItIsAWholeNumber) {
     EXPECT_EQ(slab::sheet::SheetDate(ignored, now), "2026-01-05") << ignored;
   }
   EXPECT_EQ(slab::sheet::SheetDate(nullptr, now), "2026-01-05");
+}
+
+// The clock gives the local day; SOURCE_DATE_EPOCH stays in UTC, so that
+// a reproducible build does not depend on where it runs.
+TEST_F(SheetDateTest, ClockDateIsTheLocalDaySourceDateEpochStaysUtc) {
+  struct ZoneCase {
+    const char* zone;
+    const char* date;
+  };
+  const std::time_t evening = 1767312000 + 86400 * 2 + 20 * 3600;  // 2026-01-04 20:00 UTC
+  for (const ZoneCase c : {ZoneCase{"CST-8", "2026-01-05"}, ZoneCase{"UTC0", "2026-01-04"},
+                           ZoneCase{"EST5", "2026-01-04"}, ZoneCase{"NZST-12", "2026-01-05"}}) {
+    UseZone(c.zone);
+    EXPECT_EQ(slab::sheet::SheetDate(nullptr, evening), c.date) << c.zone;
+    EXPECT_EQ(slab::sheet::SheetDate("", evening), c.date) << c.zone;
+    EXPECT_EQ(slab::sheet::SheetDate(std::to_string(evening).c_str(), 0), "2026-01-04") << c.zone;
+  }
+  // Just after midnight UTC it is still the evening before in New York.
+  UseZone("EST5");
+  EXPECT_EQ(slab::sheet::SheetDate(nullptr, 1767312000 + 86400 * 3 + 3600), "2026-01-04");
 }
 
 }  // namespace

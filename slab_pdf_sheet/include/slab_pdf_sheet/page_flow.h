@@ -24,6 +24,9 @@ class PageFlow {
   cairo_t* context() const { return cr_; }
   bool drawing() const { return drawing_; }
   int page() const { return page_; }
+  // The foot of the last space reserved: where what was laid out ends,
+  // without the gap after it.
+  double reserved_foot() const { return reserved_foot_; }
 
   // Moves to a new page unless `height` fits below (a block taller than a
   // page starts on a fresh one and runs over its foot); returns the top of
@@ -40,7 +43,14 @@ class PageFlow {
   bool drawing_;
   Footer footer_;
   double y_ = kMarginTop;
+  double reserved_foot_ = kMarginTop;
   int page_ = 1;
 };
+
+// Lays `block` out once without drawing to learn its height, then starts a
+// new page unless it fits below, and lays it out on `f`: a block that fits
+// on one page is never split (a table and the conclusion under it). A
+// taller one flows as usual.
+void KeepTogether(PageFlow& f, const std::function<void(PageFlow&)>& block);
 
 }  // namespace slab::sheet

@@ -4,9 +4,10 @@
 
 namespace slab::sheet {
 
-// The date a sheet carries, "2026-12-14" (UTC): that of SOURCE_DATE_EPOCH
-// when the variable holds a whole number of seconds that falls on a
-// calendar day, so that two runs give the same bytes; else that of `now`. The caller reads the environment.
+// The date a sheet carries, "2026-12-14": that of SOURCE_DATE_EPOCH (in
+// UTC) when the variable holds a whole number of seconds that falls on a
+// calendar day, so that two runs give the same bytes; else that of `now` in
+// the local time zone. The caller reads the environment.
 std::string SheetDate(const char* source_date_epoch, std::time_t now);
 
 // SheetDate of this process's SOURCE_DATE_EPOCH and the clock: what every

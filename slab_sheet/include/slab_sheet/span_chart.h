@@ -21,7 +21,7 @@ struct ChartPoint {
 };
 
 // Ratio of each check against the span, from 0.5 m to the longest passing
-// span plus a fifth (at least 6 m).
+// span plus a fifth (at least 6 m), widened to take in the typed span.
 struct SpanChart {
   int first_hundredths = 0, last_hundredths = 0;
   std::vector<ChartPoint> points;
@@ -29,10 +29,14 @@ struct SpanChart {
   CheckRatios current;      // the summary's ratios at it
   std::string longest_text; // "2.59", empty when no span passes
   std::string governing;    // the check that stops a longer span, in Chinese
+  slab::calc::DecimalSeparator separator;  // the sheet's, for every number the chart writes
 };
 
 inline constexpr int kChartFirstSpan = 50;
 inline constexpr int kChartShortestEnd = 600;
+// The axis is widened to a typed span up to here (10 km); a longer one is
+// no slab, and its line is left off.
+inline constexpr int kChartFarthestEnd = 1000000;
 
 CheckRatios RatiosOf(const slab::calc::SlabResults& r);
 

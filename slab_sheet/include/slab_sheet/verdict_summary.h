@@ -35,6 +35,8 @@ inline constexpr const char* kPassText = "满足";
 inline constexpr const char* kFailText = "不满足";
 inline constexpr const char* kNoVerdictText = "无结论（两值相等，报告不下结论）";
 inline constexpr const char* kNoRatioText = "—";
+// How a ratio is printed, the report's way.
+inline constexpr const char* kRatioDirective = "%0.3f";
 
 // One row per check, in report order.
 std::vector<SummaryRow> SummarizeVerdicts(const slab::calc::SlabResults& r, const slab::calc::DecimalSeparator& sep);
