@@ -19,10 +19,11 @@ SlabOutcome Stopped(const slab::calc::SlabError& e) {
   return outcome;
 }
 
-SlabOutcome EvaluateSlab(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep) {
+SlabOutcome EvaluateSlab(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep,
+                         slab::calc::LoadFactors factors) {
   NullReport report;
   try {
-    return Judged(slab::calc::CalculateSlab(texts, report, sep));
+    return Judged(slab::calc::CalculateSlab(texts, report, sep, factors));
   } catch (const slab::calc::SlabError& e) {
     return Stopped(e);
   }

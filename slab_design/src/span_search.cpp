@@ -39,8 +39,9 @@ std::string SpanText(int hundredths, const slab::calc::DecimalSeparator& sep) {
   return text;
 }
 
-SpanEvaluator::SpanEvaluator(slab::calc::BoxTexts texts, slab::calc::DecimalSeparator sep)
-    : texts_(std::move(texts)), sep_(std::move(sep)) {
+SpanEvaluator::SpanEvaluator(slab::calc::BoxTexts texts, slab::calc::DecimalSeparator sep,
+                             slab::calc::LoadFactors factors)
+    : texts_(std::move(texts)), sep_(std::move(sep)), factors_(factors) {
   SpanStep shortest = Full(kShortestSpan);
   if (shortest.results) {
     const slab::calc::SlabResults& r = *shortest.results;
@@ -51,7 +52,7 @@ SpanEvaluator::SpanEvaluator(slab::calc::BoxTexts texts, slab::calc::DecimalSepa
 SpanStep SpanEvaluator::Full(int hundredths) const {
   slab::calc::BoxTexts texts = texts_;
   texts[slab::calc::Index(slab::calc::Input::L)] = SpanText(hundredths, sep_);
-  return StepAt(hundredths, EvaluateSlab(texts, sep_));
+  return StepAt(hundredths, EvaluateSlab(texts, sep_, factors_));
 }
 
 SpanStep SpanEvaluator::Quick(int hundredths) const {

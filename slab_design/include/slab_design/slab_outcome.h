@@ -26,6 +26,7 @@ SlabOutcome Stopped(const slab::calc::SlabError& e);
 
 // CalculateSlab on `texts` with the report discarded: what a search, a table
 // or a batch needs of one slab, decided exactly as the report decides it.
-SlabOutcome EvaluateSlab(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep);
+SlabOutcome EvaluateSlab(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep,
+                         slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors);
 
 }  // namespace slab::design

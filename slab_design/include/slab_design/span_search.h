@@ -37,7 +37,8 @@ class SpanSteps {
 // Calculates the slab of `texts` (whose L is ignored) at any span of the grid.
 class SpanEvaluator final : public SpanSteps {
  public:
-  SpanEvaluator(slab::calc::BoxTexts texts, slab::calc::DecimalSeparator sep);
+  SpanEvaluator(slab::calc::BoxTexts texts, slab::calc::DecimalSeparator sep,
+                slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors);
 
   // CalculateSlab on the span's text, the report discarded.
   SpanStep Full(int hundredths) const override;
@@ -50,6 +51,7 @@ class SpanEvaluator final : public SpanSteps {
  private:
   slab::calc::BoxTexts texts_;
   slab::calc::DecimalSeparator sep_;
+  slab::calc::LoadFactors factors_;
   std::optional<slab::calc::PreparedSlab> shortest_;
 };
 
