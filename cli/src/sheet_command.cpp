@@ -82,13 +82,14 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
     err << "slabcalc: a PDF is not written to a terminal; name a file with --output=FILE or redirect the output\n";
     return 2;
   }
-  slab::sheet::SheetRequest request{options.slab.texts,
-                                    SeparatorOption(options.slab.decimal_separator),
-                                    options.model.model,
-                                    slab::sheet::TodaysSheetDate(),
-                                    slab::sheet::ProgramName(),
-                                    slab::sheet::ProgramVersion()};
-  request.title = options.title;
+  const slab::sheet::SheetRequest request{options.slab.texts,
+                                          SeparatorOption(options.slab.decimal_separator),
+                                          options.model.model,
+                                          slab::sheet::TodaysSheetDate(),
+                                          slab::sheet::ProgramName(),
+                                          slab::sheet::ProgramVersion(),
+                                          slab::calc::kDefaultLoadFactors,
+                                          options.title};
   const std::string bytes = SheetBytes(slab::sheet::MakeSheet(request), options.format);
   if (!options.output.empty()) {
     if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::calc::SlabError(*failure);

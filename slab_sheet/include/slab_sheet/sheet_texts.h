@@ -15,7 +15,7 @@ inline constexpr const char* kSketchHeading = "三、截面示意（一个波距
 inline constexpr const char* kSummaryHeading = "四、验算结果汇总";
 inline constexpr const char* kChartHeading = "五、验算比值随跨度变化（作用/抗力）";
 inline constexpr const char* kReportHeading = "六、计算过程";
-inline constexpr const char* kLegendHeading = "符号说明（计算过程中一名两用的符号）：";
+inline constexpr const char* kLegendHeading = "符号说明（计算过程所用）：";
 
 inline constexpr std::array<const char*, 4> kInputColumns = {"名称", "符号", "单位", "输入值"};
 inline constexpr std::array<const char*, 5> kSummaryColumns = {"验算项目", "作用", "抗力/限值", "比值",
@@ -35,7 +35,6 @@ inline constexpr const char* kUserDefinedSection = "用户自定义截面";
 
 // The deck's catalogue model, or that its section was typed by the user.
 inline std::string ModelName(const Sheet& s) { return s.model.empty() ? kUserDefinedSection : s.model; }
-inline std::string ModelLine(const Sheet& s) { return "压型钢板型号：" + ModelName(s); }
 inline std::string ProgramLine(const Sheet& s) { return "程序：" + s.program + " " + s.version; }
 
 // "M = 0.79 kN·m"
