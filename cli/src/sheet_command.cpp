@@ -1,6 +1,7 @@
 #include "cli/sheet_command.h"
 
 #include <map>
+#include <string_view>
 #include <ostream>
 
 #include "slab_sheet/html_sheet.h"
@@ -23,17 +24,40 @@ std::string SheetBytes(const slab::sheet::Sheet& s, [[maybe_unused]] SheetFormat
   return slab::sheet::WriteHtml(s);
 }
 
+// "--project-number" for the field saved inputs call "project_number".
+std::string TitleOptionName(std::string_view key) {
+  std::string name = "--";
+  for (const char c : key) name += c == '_' ? '-' : c;
+  return name;
+}
+
+void AddTitleOptions(CLI::App& command, slab::design::TitleBlock& title) {
+  for (const slab::design::TitleField& field : slab::design::kTitleFields) {
+    command
+        .add_option(TitleOptionName(field.key), title.*field.member,
+                    std::string(field.label) + " in the title block" +
+                        (field.member == &slab::design::TitleBlock::project || field.member == &slab::design::TitleBlock::slab
+                             ? " and every page's footer"
+                             : "") +
+                        "; left out, a line to write on")
+        ->group("Title block");
+  }
+}
+
 }  // namespace
 
 void AddSheetOptions(CLI::App& command, SheetOptions& options) {
   command.footer(
       "The calculation sheet (计算书): title, the inputs as typed, a sketch of the section, the verdict summary, "
-      "the ratio of every check against the span and the complete report. Its date is that of "
+      "the ratio of every check against the span and the complete report, under a title block (project, "
+      "slab, who calculated, checked and approved it; the calculation dated with the sheet) and the basis of the "
+      "calculation. Its date is that of "
       "SOURCE_DATE_EPOCH when set, so two runs give the same bytes.\n"
       "Exit status: 0; 1 when the slab cannot be calculated (the error box's text on standard error, no sheet), "
       "the catalogue does not load or the file cannot be written (then no file is left); 2 for a usage error.");
   AddSlabOptions(command, options.slab);
   AddModelOptions(command, options.model);
+  AddTitleOptions(command, options.title);
   const std::map<std::string, SheetFormat> formats = {{"html", SheetFormat::Html}, {"pdf", SheetFormat::Pdf}};
   command.add_option("--format", options.format, "html or pdf")
       ->required()
@@ -59,13 +83,13 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
     return 2;
   }
   const slab::sheet::SheetRequest request{options.slab.texts,
-                                    SeparatorOption(options.slab.decimal_separator),
-                                    options.model.model,
-                                    slab::sheet::TodaysSheetDate(),
-                                    slab::sheet::ProgramName(),
-                                    slab::sheet::ProgramVersion(),
-                                    options.slab.factors,
-                                    {}};
+                                          SeparatorOption(options.slab.decimal_separator),
+                                          options.model.model,
+                                          slab::sheet::TodaysSheetDate(),
+                                          slab::sheet::ProgramName(),
+                                          slab::sheet::ProgramVersion(),
+                                          options.slab.factors,
+                                          options.title};
   const std::string bytes = SheetBytes(slab::sheet::MakeSheet(request), options.format);
   if (!options.output.empty()) {
     if (auto failure = slab::os::WriteWholeFile(options.output, bytes)) throw slab::calc::SlabError(*failure);

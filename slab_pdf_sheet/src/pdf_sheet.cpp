@@ -8,6 +8,7 @@
 
 #include "slab_sheet/sheet_drawings.h"
 #include "slab_sheet/sheet_texts.h"
+#include "slab_sheet/title_rows.h"
 #include "slab_pdf_sheet/page_flow.h"
 #include "slab_pdf_sheet/pango_text.h"
 
@@ -19,6 +20,9 @@ constexpr double kReportSize = 8.5;
 constexpr double kCellPad = 2.5;
 constexpr Colour kFailColour{192, 0, 0};
 constexpr Colour kRuleColour{150, 150, 150};
+constexpr Colour kLabelShade{242, 242, 242};
+constexpr double kTitleLabelWidth = 78;
+constexpr double kTitlePad = 4;
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -105,10 +109,63 @@ void Figure(PageFlow& f, const Drawing& d) {
   f.Advance(d.height + 4);
 }
 
+void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
+// One row of the title block: label and value cells, ruled, the labels shaded.
+void TitleTableRow(PageFlow& f, const TitleRow& row) {
+  const double pair = kTextWidth / static_cast<double>(row.size());
+  std::vector<LayoutPtr> labels, values;
+  double h = 0;
+  for (const TitleCell& cell : row) {
+    labels.push_back(MakeLayout(f.context(), cell.label, Face::Sans, kBodySize, kTitleLabelWidth - 2 * kTitlePad));
+    values.push_back(MakeLayout(f.context(), cell.value, Face::Sans, kBodySize, pair - kTitleLabelWidth - 2 * kTitlePad));
+    h = std::max({h, LayoutHeight(labels.back().get()), LayoutHeight(values.back().get())});
+  }
+  h += 2 * kTitlePad;
+  const double y = f.Reserve(h);
+  if (f.drawing()) {
+    cairo_t* cr = f.context();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const double x = kMarginLeft + pair * static_cast<double>(i);
+      SetColour(cr, kLabelShade);
+      cairo_rectangle(cr, x, y, kTitleLabelWidth, h);
+      cairo_fill(cr);
+      SetColour(cr, Colour{});
+      cairo_set_line_width(cr, 0.5);
+      cairo_rectangle(cr, x, y, kTitleLabelWidth, h);
+      cairo_rectangle(cr, x + kTitleLabelWidth, y, pair - kTitleLabelWidth, h);
+      cairo_stroke(cr);
+      ShowLayout(cr, labels[i].get(), x + kTitlePad, y + kTitlePad);
+      ShowLayout(cr, values[i].get(), x + kTitleLabelWidth + kTitlePad, y + kTitlePad);
+    }
+  }
+  f.Advance(h);
+}
+
+// The cover block of a 计算书: the project, the member, the deck, the load
+// factors and who signs, in a table with a heavier frame.
 void TitleBlock(PageFlow& f, const Sheet& s) {
   Paragraph(f, kSheetTitle, Face::SansBold, 18, 8, {}, true);
-  if (!s.model.empty()) Paragraph(f, ModelLine(s), Face::Sans, kBodySize + 1, 2, {}, true);
-  Paragraph(f, DateLine(s), Face::Sans, kBodySize + 1, 6, {}, true);
+  const double top = f.Reserve(0);
+  for (const TitleRow& row : TitleRows(s)) TitleTableRow(f, row);
+  if (f.drawing()) {
+    SetColour(f.context(), Colour{});
+    cairo_set_line_width(f.context(), 1);
+    cairo_rectangle(f.context(), kMarginLeft, top, kTextWidth, f.Reserve(0) - top);
+    cairo_stroke(f.context());
+  }
+  f.Advance(4);
+  Paragraph(f, ProgramLine(s), Face::Sans, kBodySize, 4, {}, true);
+}
+
+void Basis(PageFlow& f, const Sheet& s, const Drawing& diagram) {
+  Heading(f, kBasisHeading, 30);
+  for (std::size_t i = 0; i < s.basis.size(); ++i) {
+    Paragraph(f, std::to_string(i + 1) + ". " + s.basis[i], Face::Sans, kBodySize, 2);
+  }
+  f.Advance(4);
+  Figure(f, diagram);
+  Paragraph(f, kDiagramCaption, Face::Sans, kBodySize, 3, {}, true);
 }
 
 void Inputs(PageFlow& f, const Sheet& s) {
@@ -120,7 +177,8 @@ void Inputs(PageFlow& f, const Sheet& s) {
 
 void Summary(PageFlow& f, const Sheet& s) {
   const std::vector<double> columns = {0, 130, 235, 345, 395};
-  Heading(f, kSummaryHeading, 40);
+  Heading(f, kSummaryHeading, 60);
+  Paragraph(f, s.section_type, Face::Sans, kBodySize, 3);
   Row(f, columns, Titles(kSummaryColumns));
   for (const SummaryRow& r : s.summary) {
     const Colour verdict = r.verdict == slab::design::Verdict::Fail ? kFailColour : Colour{};
@@ -129,27 +187,33 @@ void Summary(PageFlow& f, const Sheet& s) {
          {r.verdict_text, Face::Sans, verdict}});
   }
   f.Advance(4);
+  if (!s.notice.empty()) Paragraph(f, s.notice, Face::Sans, kBodySize, 3);
   Paragraph(f, s.overall.text, Face::SansBold, kBodySize, 3, s.overall.passes ? Colour{} : kFailColour);
 }
 
 void Report(PageFlow& f, const Sheet& s) {
-  Heading(f, kReportHeading, 12);
+  Heading(f, kReportHeading, 40);
+  Paragraph(f, kLegendHeading, Face::Sans, kReportSize, 1);
+  for (const char* entry : kSymbolLegend) Paragraph(f, std::string("· ") + entry, Face::Sans, kReportSize, 1);
+  f.Advance(4);
   for (const std::string& line : s.report) Paragraph(f, line.empty() ? " " : line, Face::Mono, kReportSize, 0.6);
 }
 
 // Drawn once, placed twice: when the pages are counted and when they are drawn.
 struct Figures {
+  Drawing diagram;
   Drawing sketch;
   Drawing chart;
 };
 
 Figures FiguresOf(const Sheet& s) {
-  return {SketchDrawing(s.sketch, kDrawingWidth, kSketchHeight),
+  return {SpanDiagramDrawing(s.span_text, kDrawingWidth, kDiagramHeight), SketchDrawing(s.sketch, kDrawingWidth, kSketchHeight),
           ChartDrawing(s.chart, s.inputs[slab::calc::Index(slab::calc::Input::L)].text, kDrawingWidth, kChartHeight)};
 }
 
 void Flow(PageFlow& f, const Sheet& s, const Figures& figures) {
   TitleBlock(f, s);
+  Basis(f, s, figures.diagram);
   Inputs(f, s);
   Heading(f, kSketchHeading, kSketchHeight);
   Figure(f, figures.sketch);
@@ -161,12 +225,18 @@ void Flow(PageFlow& f, const Sheet& s, const Figures& figures) {
   f.Finish();
 }
 
+// The project and the slab on the left, shortened with an ellipsis before
+// they reach the program and the page number on the right.
 PageFlow::Footer FooterOf(const Sheet& s, int pages) {
   return [&s, pages](cairo_t* cr, int page) {
-    const LayoutPtr l = MakeLayout(cr, s.Footer(page, pages), Face::Sans, 8, kTextWidth);
-    pango_layout_set_alignment(l.get(), PANGO_ALIGN_CENTER);
+    constexpr Colour kFooterColour{80, 80, 80};
+    const LayoutPtr right = MakeLayout(cr, s.Footer(page, pages), Face::Sans, 8);
+    const double right_width = LayoutWidth(right.get());
+    const LayoutPtr left = MakeLayout(cr, FooterTitle(s), Face::Sans, 8, kTextWidth - right_width - 16);
+    pango_layout_set_ellipsize(left.get(), PANGO_ELLIPSIZE_END);
     Rule(cr, kMarginLeft, kMarginLeft + kTextWidth, kPageHeight - 40);
-    ShowLayout(cr, l.get(), kMarginLeft, kPageHeight - 36, Colour{80, 80, 80});
+    ShowLayout(cr, left.get(), kMarginLeft, kPageHeight - 36, kFooterColour);
+    ShowLayout(cr, right.get(), kMarginLeft + kTextWidth - right_width, kPageHeight - 36, kFooterColour);
   };
 }
 

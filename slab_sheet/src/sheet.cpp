@@ -1,29 +1,53 @@
 #include "slab_sheet/sheet.h"
 
+#include "number_text.h"
+#include "sheet_units.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/input_labels.h"
 #include "slab_calc/input_units.h"
 #include "slab_calc/report.h"
+#include "slab_sheet/sheet_basis.h"
 
 namespace slab::sheet {
 namespace {
 
+using slab::calc::Input;
+
+// The window's labels name B1 to B3 alike and fa by the yield strength its
+// 215 is not; the sheet a reviewer reads names what each one measures, as
+// the window's picture shows it.
+std::string SheetName(Input input) {
+  switch (input) {
+    case Input::B1:
+      return "压型钢板上翼缘宽度";
+    case Input::B2:
+      return "压型钢板腹板水平投影宽度";
+    case Input::B3:
+      return "压型钢板下翼缘宽度";
+    case Input::fa:
+      return "压型钢板强度设计值";
+    default:
+      return std::string(slab::calc::kInputNames[slab::calc::Index(input)].name);
+  }
+}
+
 std::vector<InputRow> InputRows(const slab::calc::BoxTexts& texts) {
   std::vector<InputRow> rows;
   for (std::size_t i = 0; i < slab::calc::kInputCount; ++i) {
-    const auto input = static_cast<slab::calc::Input>(i);
-    const slab::calc::InputName& l = slab::calc::kInputNames[i];
-    rows.push_back({input, slab::calc::LabelText(input), std::string(l.name), std::string(slab::calc::kInputSymbols[i]),
-                    std::string(slab::calc::InputUnit(input)), texts[i]});
+    const auto input = static_cast<Input>(i);
+    rows.push_back({input, slab::calc::LabelText(input), SheetName(input), std::string(slab::calc::kInputSymbols[i]),
+                    SheetUnit(slab::calc::InputUnit(input)), texts[i]});
   }
   return rows;
 }
 
-SectionSketch Sketch(const slab::calc::SlabInput& in, const slab::calc::BoxTexts& texts) {
-  auto text = [&texts](slab::calc::Input i) { return texts[slab::calc::Index(i)]; };
-  using slab::calc::Input;
-  return {in.B1,          in.B2,          in.B3,          in.hs,          in.hc,          in.TK,
-          text(Input::B1), text(Input::B2), text(Input::B3), text(Input::hs), text(Input::hc), text(Input::TK)};
+SectionSketch Sketch(const slab::calc::SlabResults& r, const slab::calc::BoxTexts& texts,
+                     const slab::calc::DecimalSeparator& sep) {
+  auto text = [&texts](Input i) { return texts[slab::calc::Index(i)]; };
+  const slab::calc::SlabInput& in = r.input;
+  return {in.B1,           in.B2,           in.B3,           in.hs,           in.hc,           in.TK,
+          text(Input::B1), text(Input::B2), text(Input::B3), text(Input::hs), text(Input::hc), text(Input::TK),
+          NumberText(r.section.h, sep)};
 }
 
 }  // namespace
@@ -41,12 +65,19 @@ Sheet MakeSheet(const SheetRequest& request) {
   s.date = request.date;
   s.program = request.program;
   s.version = request.version;
+  s.title = request.title;
+  s.factors = request.factors;
+  s.basis = BasisItems(results, request.texts, request.separator);
+  s.span_text = Trimmed(request.texts[slab::calc::Index(Input::L)]);
   s.inputs = InputRows(request.texts);
-  s.sketch = Sketch(results.input, request.texts);
-  s.summary = SummarizeVerdicts(results, request.separator);
-  s.overall = Overall(s.summary);
-  s.chart = MakeSpanChart(request.texts, request.separator, results);
+  s.sketch = Sketch(results, request.texts, request.separator);
+  s.section_type = SectionTypeText(results);
   s.report = report.lines();
+  const bool second_type_notice = HasSecondTypeNotice(s.report);
+  if (second_type_notice) s.notice = kSecondTypeNotice;
+  s.summary = SummarizeVerdicts(results, request.separator);
+  s.overall = Overall(s.summary, second_type_notice);
+  s.chart = MakeSpanChart(request.texts, request.separator, results);
   return s;
 }
 

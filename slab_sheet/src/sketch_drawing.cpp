@@ -75,12 +75,14 @@ void AddDimensions(Drawing& d, const SectionSketch& s, const Scale& at) {
     last_below = below;
   }
   const double x = at(B, 0).x + 22;
+  const double outer = x + 36;  // the total depth, outside hs and hc
   for (const double level : {0.0, s.hs, s.hs + s.hc}) {
     const double from = level == 0 ? at(B - s.B1 - s.B2, 0).x : at(B, 0).x;
-    AddLine(d, {from + 3, at(0, level).y}, {x + 3, at(0, level).y}, 0.3);
+    AddLine(d, {from + 3, at(0, level).y}, {(level == s.hs ? x : outer) + 3, at(0, level).y}, 0.3);
   }
   VerticalDimension(d, x, at(0, s.hs).y, at(0, 0).y, "hs=" + s.hs_text);
   VerticalDimension(d, x, at(0, s.hs + s.hc).y, at(0, s.hs).y, "hc=" + s.hc_text);
+  VerticalDimension(d, outer, at(0, s.hs + s.hc).y, at(0, 0).y, "h=" + s.h_text);
   // The sheet is far too thin to dimension; it is named on its bottom flange.
   d.labels.push_back(
       {{at(s.B1 + s.B2 + s.B3 / 2, 0).x, at(0, 0).y - 4}, "TK=" + s.TK_text, kTextSize, Anchor::Middle, kDeck});

@@ -60,7 +60,7 @@ CheckRatios RatiosOf(const slab::calc::SlabResults& r) {
 
 SpanChart MakeSpanChart(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep,
                         const slab::calc::SlabResults& results) {
-  const slab::design::SpanEvaluator evaluator(texts, sep);
+  const slab::design::SpanEvaluator evaluator(texts, sep, results.input.factors);
   const slab::design::SpanResult search = slab::design::LongestSpan(evaluator, sep);
   SpanChart chart;
   chart.first_hundredths = kChartFirstSpan;

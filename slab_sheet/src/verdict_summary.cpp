@@ -2,6 +2,7 @@
 
 #include "slab_design/key_figures.h"
 #include "slab_calc/format_report_line.h"
+#include "sheet_units.h"
 
 namespace slab::sheet {
 namespace {
@@ -57,7 +58,7 @@ std::vector<SummaryRow> SummarizeVerdicts(const slab::calc::SlabResults& r, cons
     row.name = info.zh;
     row.acting_label = acting.label;
     row.acting = figures[static_cast<std::size_t>(info.acting)];
-    row.unit = acting.unit;
+    row.unit = SheetUnit(acting.unit);
     row.ratio = slab::design::CheckRatio(r, info.check);
     row.ratio_text = row.ratio ? slab::calc::FormatReportLine(kRatioDirective, {*row.ratio}, sep) : kNoRatioText;
     row.verdict = verdicts[info.check];
@@ -68,12 +69,28 @@ std::vector<SummaryRow> SummarizeVerdicts(const slab::calc::SlabResults& r, cons
   return rows;
 }
 
-OverallVerdict Overall(const std::vector<SummaryRow>& rows) {
+OverallVerdict Overall(const std::vector<SummaryRow>& rows, bool second_type_notice) {
   const std::string failing = JoinNames(rows, slab::design::Verdict::Fail);
   if (!failing.empty()) return {false, "结论：不满足设计要求★★★（" + failing + "）"};
+  const std::string notice = second_type_notice ? kNoticeIsNoFailure : "";
   const std::string open = JoinNames(rows, slab::design::Verdict::None);
-  if (!open.empty()) return {true, "结论：无不满足项；" + open + "两值相等，报告未下结论"};
-  return {true, "结论：各项验算均满足设计要求"};
+  if (!open.empty()) return {true, "结论：无不满足项；" + open + "两值相等，报告未下结论" + notice};
+  return {true, "结论：各项验算均满足设计要求" + notice};
+}
+
+std::string SectionTypeText(const slab::calc::SlabResults& r) {
+  if (r.strength.FirstType()) {
+    return "使用阶段截面类型：第一类截面（Ap·f < α1·fc·B·hc，塑性中和轴在压型钢板顶面以上的混凝土内）";
+  }
+  return "使用阶段截面类型：第二类截面（Ap·f ≥ α1·fc·B·hc，塑性中和轴在压型钢板内）";
+}
+
+bool HasSecondTypeNotice(const std::vector<std::string>& report) {
+  const std::string_view end = kSecondTypeLineEnd;
+  for (const std::string& line : report) {
+    if (line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace slab::sheet

@@ -21,7 +21,7 @@ TEST(SlabcalcSheetTest, HtmlGoesToStandardOutputWithoutAFile) {
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(o.out.find("M=0.79 &lt; fWsc = 1.38 (kNm)"), std::string::npos);
-  EXPECT_NE(o.out.find("日期：2026-01-02"), std::string::npos);
+  EXPECT_NE(o.out.find("<th>日期</th><td>2026-01-02</td>"), std::string::npos);
   EXPECT_EQ(o.err, "");
 }
 
@@ -59,8 +59,29 @@ TEST(SlabcalcSheetTest, ModelNameAndCatalogueValuesAppear) {
                               "--catalogue=" + std::string(SLAB_SOURCE_DIR) + "/data/SECTION.TXT"},
                              kFixedDate);
   EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_NE(o.out.find("压型钢板型号：YX75-200-600-1.0"), std::string::npos);
+  EXPECT_NE(o.out.find("<th>压型钢板型号</th><td>YX75-200-600-1.0</td>"), std::string::npos);
   EXPECT_NE(o.out.find("<td class=\"typed\">119.3</td>"), std::string::npos);
+}
+
+// Each field of the title block has its option, named after the key saved
+// inputs use for it, and lands beside its label; one left out is a line to
+// sign on.
+TEST(SlabcalcSheetTest, TitleOptionsFillTheTitleBlockAndTheFooter) {
+  const auto o = RunSlabcalc({"sheet", "--format=html", "--Is=100", "--project=滨江花园", "--project-number=P-17",
+                              "--slab=3F B-12", "--calculated-by=张工", "--checked-by=李工"},
+                             kFixedDate);
+  ASSERT_EQ(o.status, 0) << o.err;
+  for (const char* cells : {"<th>工程名称</th><td colspan=\"3\">滨江花园</td>", "<th>工程编号</th><td>P-17</td>",
+                            "<th>楼板编号/部位</th><td>3F B-12</td>", "<th>计算</th><td>张工</td>",
+                            "<th>校对</th><td>李工</td>", "<th>审核</th><td>__________</td>",
+                            "<span>工程名称：滨江花园　楼板编号/部位：3F B-12</span>"}) {
+    EXPECT_NE(o.out.find(cells), std::string::npos) << cells;
+  }
+  const auto help = RunSlabcalc({"sheet", "--help"}, kFixedDate);
+  for (const char* option :
+       {"--project ", "--project-number ", "--slab ", "--calculated-by ", "--checked-by ", "--approved-by "}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
 }
 
 struct FailureCase {

@@ -48,8 +48,9 @@ class PdfSheetTest : public ::testing::Test {
 };
 
 TEST_F(PdfSheetTest, TextIsSelectableAndHoldsTheSheet) {
-  for (const char* expected : {"压型钢板组合楼板计算书", "压型钢板型号：YX75-200-600", "日期：2026-01-02", "一、输入数据",
-                               "每米压板惯性矩", "三、验算结果汇总", "使用阶段混凝土顶面应力", "不满足", "五、计算过程"}) {
+  for (const char* expected : {"压型钢板组合楼板计算书", "压型钢板型号YX75-200-600", "日期2026-01-02", "一、计算依据",
+                               "二、输入数据", "每米压板惯性矩", "四、验算结果汇总", "使用阶段混凝土顶面应力", "不满足",
+                               "六、计算过程"}) {
     EXPECT_NE(plain.find(WithoutBlanks(expected)), std::string::npos) << expected;
   }
   EXPECT_NE(plain.find(WithoutBlanks(sheet.overall.text)), std::string::npos);
@@ -70,13 +71,13 @@ TEST_F(PdfSheetTest, EveryPageHasItsFooter) {
 }
 
 TEST_F(PdfSheetTest, PageCountIsStable) {
-  // The worked example's sheet fills three pages. The fixture's adds the
-  // model's line and a conclusion of two lines: its summary no longer fits
-  // under the sketch and moves whole to the second page, so one page more.
+  // The worked example's sheet fills four pages: title block, basis and
+  // inputs; sketch and summary, kept whole with its conclusion; chart; report.
+  // A failing span writes the same lines, so the same count.
   EXPECT_EQ(PageCount(file), 4);
   const std::string other = TempPath("other.pdf");
   WriteFile(other, slab::sheet::WritePdf(slab::sheet::MakeSheet(Request(WorkedExampleTexts()))));
-  EXPECT_EQ(PageCount(other), 3);
+  EXPECT_EQ(PageCount(other), 4);
 }
 
 TEST_F(PdfSheetTest, FontsAreEmbeddedSubsetsAndDrawingsAreVectors) {

@@ -43,11 +43,13 @@ TEST_F(HtmlSheetTest, IsWellFormed) {
 TEST_F(HtmlSheetTest, ParsedContentIsTheSheets) {
   EXPECT_EQ(XPath(file, "string(" + Any("pre") + ")"), Joined(sheet.report));
   EXPECT_EQ(XPath(file, "string(" + Any("h1") + ")"), "压型钢板组合楼板计算书");
-  EXPECT_EQ(XPath(file, "string((" + Any("p") + "[@class='meta'])[1])"), "压型钢板型号：YX<75>&200");
+  EXPECT_EQ(XPath(file, "string(" + Any("table") + "[@class='title-block']" + Any("th") +
+                           "[.='压型钢板型号']/following-sibling::*[1])"),
+            "YX<75>&200");
   EXPECT_EQ(XPath(file, "count(" + Any("section") + "[@class='inputs']" + Any("tbody") + "/*)"), "14");
   EXPECT_EQ(XPath(file, "string(" + Any("td") + "[@class='typed'][1])"), " 56 ");
   EXPECT_EQ(XPath(file, "count(" + Any("section") + "[@class='summary']" + Any("tbody") + "/*)"), "7");
-  EXPECT_EQ(XPath(file, "count(" + Any("svg") + ")"), "2");
+  EXPECT_EQ(XPath(file, "count(" + Any("svg") + ")"), "3");  // 计算简图, sketch, chart
   EXPECT_EQ(XPath(file, "count(" + Any("td") + "[@class='fail'])"), "6");
   EXPECT_EQ(XPath(file, "string(" + Any("p") + "[contains(@class,'overall')])"), sheet.overall.text);
 }

@@ -209,6 +209,31 @@ TEST(SheetModelTest, ChartRunsFromHalfAMetreToAFifthBeyondTheLongestSpan) {
   EXPECT_EQ(strong.chart.last_hundredths, (longest * 6 + 4) / 5);
 }
 
+// The chart and the longest span are worked with the sheet's load factors,
+// as its summary is: at the typed span the two agree, and differ from the
+// other factors' wherever design loads act (deflections take the
+// characteristic loads), and the larger factors shorten the span.
+TEST(SheetModelTest, ChartUsesTheSheetsLoadFactors) {
+  auto request = Request(WorkedExampleTexts());
+  const Sheet designed = MakeSheet(request);
+  request.factors = slab::calc::LoadFactors::kGb55001;
+  const Sheet in_force = MakeSheet(request);
+  const auto at = std::find_if(in_force.chart.points.begin(), in_force.chart.points.end(),
+                               [](const ChartPoint& p) { return p.hundredths == 240; });
+  ASSERT_NE(at, in_force.chart.points.end());
+  for (std::size_t i = 0; i < in_force.summary.size(); ++i) {
+    SCOPED_TRACE(in_force.summary[i].name);
+    EXPECT_EQ(at->ratios[i], in_force.summary[i].ratio);
+    const Check check = in_force.summary[i].check;
+    if (check == Check::ConstructionDeflection || check == Check::UseDeflection) {
+      EXPECT_EQ(*in_force.summary[i].ratio, *designed.summary[i].ratio);
+    } else {
+      EXPECT_GT(*in_force.summary[i].ratio, *designed.summary[i].ratio);
+    }
+  }
+  EXPECT_LT(std::stod(in_force.chart.longest_text), std::stod(designed.chart.longest_text));
+}
+
 TEST(SheetModelTest, OverallNamesTheFailingChecksAndTheOpenOnes) {
   const Sheet failing = MakeSheet(Request(With(WorkedExampleTexts(), {{Input::L, "6"}})));
   EXPECT_FALSE(failing.overall.passes);
@@ -236,8 +261,27 @@ TEST(SheetModelTest, InputsKeepTheTypedTextsAndTheWindowsLabels) {
   EXPECT_EQ(s.inputs[0].label, "压型钢板宽度B1(mm)");
   EXPECT_EQ(s.inputs[slab::calc::Index(Input::L)].label, "楼板跨度(m)");
   EXPECT_EQ(s.inputs[slab::calc::Index(Input::Is)].label, "每米压板惯性矩Is(cm4/m)");
-  EXPECT_EQ(s.inputs[slab::calc::Index(Input::Is)].unit, "cm4/m");
   EXPECT_EQ(s.Footer(2, 3), "comb_slab 1.0.0, 第 2 页 共 3 页");
+}
+
+// The window's labels stay; the sheet names what B1 to B3 measure, fa as the
+// design strength it is, and typesets the units.
+TEST(SheetModelTest, SheetNamesAndUnitsOfTheInputs) {
+  const Sheet s = MakeSheet(Request(WorkedExampleTexts()));
+  const std::vector<std::pair<Input, std::pair<const char*, const char*>>> expected = {
+      {Input::B1, {"压型钢板上翼缘宽度", "mm"}},  {Input::B2, {"压型钢板腹板水平投影宽度", "mm"}},
+      {Input::B3, {"压型钢板下翼缘宽度", "mm"}},  {Input::fa, {"压型钢板强度设计值", "MPa"}},
+      {Input::SDL, {"附加恒载", "kN/m²"}},        {Input::Is, {"每米压板惯性矩", "cm⁴/m"}},
+  };
+  for (const auto& [input, name_unit] : expected) {
+    const InputRow& row = s.inputs[slab::calc::Index(input)];
+    EXPECT_EQ(row.name, name_unit.first) << row.symbol;
+    EXPECT_EQ(row.unit, name_unit.second) << row.symbol;
+  }
+  EXPECT_EQ(s.inputs[slab::calc::Index(Input::fa)].label, "钢板屈服强度fa(MPa)");
+  for (const SummaryRow& row : s.summary) EXPECT_NE(row.unit, "kNm") << row.name;
+  EXPECT_EQ(s.summary[0].unit, "kN·m");
+  EXPECT_EQ(s.sketch.h_text, "155");
 }
 
 }  // namespace

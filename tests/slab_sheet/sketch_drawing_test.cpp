@@ -14,7 +14,7 @@ namespace {
 // A profile whose parts all differ, so that no two labels could be mixed up
 // and still measure the same.
 SectionSketch Profile() {
-  SectionSketch s{30, 20, 100, 60, 90, 1.2, "30", "20", "100", "60", "90", "1.2"};
+  SectionSketch s{30, 20, 100, 60, 90, 1.2, "30", "20", "100", "60", "90", "1.2", "150"};
   return s;
 }
 
@@ -68,6 +68,11 @@ TEST(SketchDrawingTest, DepthLabelsStandBesideTheLayersTheyMeasure) {
   // The sheet thickness is named on the bottom flange, over the B3 label.
   EXPECT_NEAR(tk.at.x, b3.at.x, 1e-9);
   EXPECT_GT(tk.at.y, hs.at.y);
+  // The total depth stands outside both layers, midway over the whole.
+  const Label h = OnlyLabel(d, "h=");
+  EXPECT_EQ(h.text, "h=150");
+  EXPECT_GT(h.at.x, hs.at.x);
+  EXPECT_NEAR(h.at.y, (hs.at.y + hc.at.y) / 2 + (hs.at.y - hc.at.y) * (s.hs - s.hc) / (2 * (s.hs + s.hc)), 1e-9);
 }
 
 }  // namespace

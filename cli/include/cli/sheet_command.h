@@ -5,15 +5,17 @@
 
 #include "cli/model_option.h"
 #include "cli/report_command.h"
+#include "slab_design/title_block.h"
 
 namespace slab::cli {
 
 enum class SheetFormat { Html, Pdf };
 
-// sheet [report options] [--model=NAME [--catalogue=FILE]] --format=html|pdf [--output=FILE]
+// sheet [report options] [--model=NAME [--catalogue=FILE]] [title options] --format=html|pdf [--output=FILE]
 struct SheetOptions {
   SlabOptions slab;
   ModelOption model;
+  slab::design::TitleBlock title;  // --project=..., --project-number=..., ...
   SheetFormat format = SheetFormat::Html;
   std::string output;  // empty: standard output
 };

@@ -25,13 +25,14 @@ struct SheetRequest {
   slab::design::TitleBlock title;
 };
 
-// One input box: its label's parts and the text exactly as typed.
+// One input box: its label's parts and the text exactly as typed. The sheet
+// names some boxes more precisely than the window's labels do.
 struct InputRow {
   slab::calc::Input input;
-  std::string label;  // "压型钢板宽度B1(mm)"
-  std::string name;   // "压型钢板宽度"
+  std::string label;  // "压型钢板宽度B1(mm)", the window's
+  std::string name;   // "压型钢板上翼缘宽度"
   std::string symbol; // "B1"
-  std::string unit;   // "mm"
+  std::string unit;   // "mm", "kN/m²"
   std::string text;
 };
 
@@ -40,6 +41,7 @@ struct InputRow {
 struct SectionSketch {
   double B1 = 0, B2 = 0, B3 = 0, hs = 0, hc = 0, TK = 0;
   std::string B1_text, B2_text, B3_text, hs_text, hc_text, TK_text;
+  std::string h_text;  // the total depth hc + hs, worked out
 };
 
 inline constexpr const char* kSheetTitle = "压型钢板组合楼板计算书";
@@ -48,8 +50,14 @@ inline constexpr const char* kSheetTitle = "压型钢板组合楼板计算书";
 // it out.
 struct Sheet {
   std::string model, date, program, version;
+  slab::design::TitleBlock title;
+  slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors;
+  std::vector<std::string> basis;  // 计算依据, one item each
+  std::string span_text;           // the typed L, as the diagram names it
   std::vector<InputRow> inputs;
   SectionSketch sketch;
+  std::string section_type;  // "使用阶段截面类型：第一类截面（…）"
+  std::string notice;        // what the report's second-type ★★★ means; empty when it has none
   std::vector<SummaryRow> summary;
   OverallVerdict overall;
   SpanChart chart;

@@ -14,9 +14,14 @@ Drawing SketchDrawing(const SectionSketch& sketch, double width, double height);
 // span marked.
 Drawing ChartDrawing(const SpanChart& chart, std::string_view typed_span, double width, double height);
 
+// The 计算简图: a simple span under a uniform load, on a pin and a roller,
+// with the typed span dimensioned.
+Drawing SpanDiagramDrawing(std::string_view span_text, double width, double height);
+
 // The sheet's own sizes for both, in points: the text width of an A4 page.
 inline constexpr double kDrawingWidth = 480;
 inline constexpr double kSketchHeight = 200;
 inline constexpr double kChartHeight = 250;
+inline constexpr double kDiagramHeight = 92;
 
 }  // namespace slab::sheet

@@ -41,7 +41,7 @@ inline constexpr int kChartFarthestEnd = 1000000;
 CheckRatios RatiosOf(const slab::calc::SlabResults& r);
 
 // Evaluates the grid the way the span search does; `results` is the full
-// calculation at the typed span.
+// calculation at the typed span, whose load factors the grid uses too.
 SpanChart MakeSpanChart(const slab::calc::BoxTexts& texts, const slab::calc::DecimalSeparator& sep,
                         const slab::calc::SlabResults& results);
 

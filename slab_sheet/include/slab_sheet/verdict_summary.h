@@ -41,6 +41,22 @@ inline constexpr const char* kRatioDirective = "%0.3f";
 // One row per check, in report order.
 std::vector<SummaryRow> SummarizeVerdicts(const slab::calc::SlabResults& r, const slab::calc::DecimalSeparator& sep);
 
-OverallVerdict Overall(const std::vector<SummaryRow>& rows);
+// The conclusion under the summary. With `second_type_notice` the report
+// carries the second-type line's ★★★, which the conclusion explains rather
+// than let a reader take it for a failed check.
+OverallVerdict Overall(const std::vector<SummaryRow>& rows, bool second_type_notice = false);
+
+// The end of the report's line that switches the capacity check to the
+// second-type section; its ★★★ is a notice, not a verdict.
+inline constexpr const char* kSecondTypeLineEnd = "应按第二类截面进行验算★★★";
+bool HasSecondTypeNotice(const std::vector<std::string>& report);
+
+inline constexpr const char* kNoticeIsNoFailure = "；计算过程中“应按第二类截面进行验算★★★”为截面类型提示，不是不满足项";
+inline constexpr const char* kSecondTypeNotice =
+    "注：受弯承载力按第二类截面计算。计算过程中“Ap*f>a1*fc*B*hc, 应按第二类截面进行验算★★★”一行的★★★"
+    "只提示截面类型，不表示验算不满足；各项是否满足以上表“结论”列为准。";
+
+// "使用阶段截面类型：第二类截面（…）", from the calculation's own comparison.
+std::string SectionTypeText(const slab::calc::SlabResults& r);
 
 }  // namespace slab::sheet
