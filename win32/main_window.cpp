@@ -85,9 +85,9 @@ MainWindow::MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::De
                                                  std::move(separator), preferences);
   form_->Created();
   // Windows has no PDF writer: the sheet is HTML.
-  documents_ =
-      std::make_unique<slab::form::DocumentCommands>(static_cast<slab::form::FormView&>(*this), catalogue, *form_,
-                                                     preferences, slab::form::PdfWriter{}, slab::sheet::TodaysSheetDate);
+  documents_ = std::make_unique<slab::form::DocumentCommands>(static_cast<slab::form::FormView&>(*this), catalogue,
+                                                              *form_, preferences, slab::form::PdfWriter{},
+                                                              slab::sheet::TodaysSheetDate);
   dialogs_ = std::make_unique<SheetDialogs>(window_);
 }
 

@@ -32,7 +32,8 @@ void Fill(HWND dialog, const slab::design::TitleBlock& title) {
 
 void Read(HWND dialog, slab::design::TitleBlock& title) {
   for (std::size_t i = 0; i < kTitleFields.size(); ++i) {
-    title.*kTitleFields[i].member = slab::os::Utf8FromWide(ItemText(dialog, SLAB_TITLE_FIRST_BOX + static_cast<int>(i)));
+    const int box = SLAB_TITLE_FIRST_BOX + static_cast<int>(i);
+    title.*kTitleFields[i].member = slab::os::Utf8FromWide(ItemText(dialog, box));
   }
 }
 

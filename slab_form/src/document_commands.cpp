@@ -104,8 +104,8 @@ void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
     const auto issued = SheetToIssue(dialogs);
     if (!issued) return;
     const std::string& subject = issued->title.slab.empty() ? issued->sheet.model : issued->title.slab;
-    const auto chosen = dialogs.ChooseSheetFile(SuggestedFileName(subject, issued->sheet.date, Extension(PreferredType())),
-                                                static_cast<bool>(pdf_));
+    const std::string suggested = SuggestedFileName(subject, issued->sheet.date, Extension(PreferredType()));
+    const auto chosen = dialogs.ChooseSheetFile(suggested, static_cast<bool>(pdf_));
     if (!chosen) return;
     const SheetTarget target = ResolveSheetTarget(*chosen);
     if (auto failure = slab::os::WriteWholeFile(target.path, Bytes(issued->sheet, target.type)))

@@ -91,7 +91,8 @@ void SlabForm::RegionalSettingsChanged(slab::calc::DecimalSeparator separator) {
 
 void SlabForm::ChooseLoadFactors(slab::calc::LoadFactors factors) {
   factors_ = factors;
-  RememberLoadFactors(preferences_, factors);
+  // Only running out of memory can stop the store; the choice holds anyway.
+  Run([this] { RememberLoadFactors(preferences_, factors_); });
 }
 
 void SlabForm::Run(const std::function<void()>& handler) { Finish(HandlerFailure(handler)); }

@@ -75,7 +75,8 @@ TEST_F(WindowChoicesTest, TheLoadFactorEntriesAreExclusiveCheckedAsChosenAndKept
   EXPECT_TRUE(ReportArea(*form_)->toPlainText().contains(QStringLiteral("\ng1=1.3*g1k=")));
 }
 
-// Answers the dialog that opens next: types `project` into the first box and presses `button`; records the labels and the boxes' texts.
+// Answers the dialog that opens next: types `project` into the first box and
+// presses `button`; records the labels and the boxes' texts.
 struct DialogAnswer {
   DialogAnswer(QString typed, QDialogButtonBox::StandardButton pressed) : project(std::move(typed)), button(pressed) {}
 
