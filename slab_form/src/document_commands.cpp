@@ -24,15 +24,15 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 std::string_view Extension(SheetType type) { return type == SheetType::Pdf ? ".pdf" : ".html"; }
 
-// The set a file's load_factors cell names; an unknown text refuses the file.
-slab::calc::LoadFactors FactorsOfCell(const std::string& cell, const std::string& file) {
-  if (const auto factors = slab::calc::LoadFactorsNamed(cell)) return *factors;
-  std::string keys;
-  for (const slab::calc::LoadFactorSet& set : slab::calc::kLoadFactorSets) {
-    keys += (keys.empty() ? "" : " or ") + std::string(set.key);
+// The factors a file's row was saved with: as a batch reads them, a file
+// without the column having been saved with the designed ones. An unknown
+// text refuses the file.
+slab::calc::LoadFactors FactorsOfRow(const slab::design::BatchRow& row, const std::string& file) {
+  try {
+    return slab::design::RowLoadFactors(row, slab::calc::kDefaultLoadFactors);
+  } catch (const slab::calc::SlabError& e) {
+    throw slab::calc::SlabError("The file \"" + file + "\" holds no slab inputs: " + e.message());
   }
-  throw slab::calc::SlabError("The file \"" + file + "\" gives load_factors \"" + cell +
-                              "\", which names no load factors; it may be " + keys);
 }
 
 }  // namespace
@@ -154,10 +154,7 @@ void DocumentCommands::ApplyOpenedInputs(const slab::design::BatchRow& row, cons
 }
 
 void DocumentCommands::ApplyRow(const slab::design::BatchRow& row, const std::string& file) {
-  // A file without the column was written before there was a choice: the
-  // window's stays.
-  const slab::calc::LoadFactors factors =
-      row.load_factors ? FactorsOfCell(*row.load_factors, file) : form_.load_factors();
+  const slab::calc::LoadFactors factors = FactorsOfRow(row, file);
   const int entry = row.model.empty() ? -1 : slab::catalogue::FindListedModel(catalogue_, row.model);
   // As `slabcalc batch` fills the boxes: the design-time texts, the model's
   // deck texts, then what the row gives.

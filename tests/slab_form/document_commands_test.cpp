@@ -340,8 +340,10 @@ TEST_F(DocumentCommandsTest, OpeningAModelTheCatalogueDoesNotListSelectsNoneAndS
   EXPECT_EQ(view_.error_boxes.size(), 1u);
 }
 
-// The load factors and the title block of a file's row: taken when given,
-// kept when not; a load_factors text that names no set refuses the row.
+// The load factors and the title block of a file's row: taken when given;
+// without a load_factors column the file was saved with the designed
+// factors, while a title block left out keeps the one remembered; a
+// load_factors text that names no set refuses the row.
 TEST_F(DocumentCommandsTest, OpenedInputsRestoreTheLoadFactorsAndTheTitleBlock) {
   slab::design::BatchRow row;
   row.model = "YX51-250-750";
@@ -358,14 +360,6 @@ TEST_F(DocumentCommandsTest, OpenedInputsRestoreTheLoadFactorsAndTheTitleBlock) 
   EXPECT_EQ(saved.title, InstituteTitle());
   EXPECT_EQ(saved.texts, view_.boxes);
 
-  // Neither given: both stay.
-  slab::design::BatchRow plain;
-  plain.inputs[slab::calc::Index(Input::L)] = "4";
-  Commands().ApplyOpenedInputs(plain, Path("plain.csv"));
-  EXPECT_EQ(view_.boxes[slab::calc::Index(Input::L)], "4");
-  EXPECT_EQ(form_->load_factors(), slab::calc::LoadFactors::kGb55001);
-  EXPECT_EQ(slab::form::RememberedTitleBlock(preferences_), InstituteTitle());
-
   const slab::calc::BoxTexts before = view_.boxes;
   const int selected = view_.selected;
   slab::design::BatchRow unknown = row;
@@ -375,11 +369,19 @@ TEST_F(DocumentCommandsTest, OpenedInputsRestoreTheLoadFactorsAndTheTitleBlock) 
   Commands().ApplyOpenedInputs(unknown, Path("unknown.csv"));
   ASSERT_EQ(view_.error_boxes.size(), 1u);
   EXPECT_EQ(view_.error_boxes[0].text, "The file \"" + Path("unknown.csv") +
-                                           "\" gives load_factors \"gb50068\", which names no load factors; it "
-                                           "may be gb50009 or gb55001.");
+                                           "\" holds no slab inputs: load_factors \"gb50068\" is unknown; use "
+                                           "gb50009 (1.2/1.4, GB 50009-2012) or gb55001 (1.3/1.5, GB 55001-2021).");
   EXPECT_EQ(view_.boxes, before);
   EXPECT_EQ(view_.selected, selected);
   EXPECT_EQ(form_->load_factors(), slab::calc::LoadFactors::kGb55001);
+  EXPECT_EQ(slab::form::RememberedTitleBlock(preferences_), InstituteTitle());
+
+  // Neither given: the designed factors, as the file was saved with them.
+  slab::design::BatchRow plain;
+  plain.inputs[slab::calc::Index(Input::L)] = "4";
+  Commands().ApplyOpenedInputs(plain, Path("plain.csv"));
+  EXPECT_EQ(view_.boxes[slab::calc::Index(Input::L)], "4");
+  EXPECT_EQ(form_->load_factors(), slab::calc::LoadFactors::kGb50009);
   EXPECT_EQ(slab::form::RememberedTitleBlock(preferences_), InstituteTitle());
 }
 
