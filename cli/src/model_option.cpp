@@ -37,7 +37,7 @@ void AddModelOptions(CLI::App& report, ModelOption& options) {
 }
 
 int ApplyModelOption(const CLI::App& report, const ModelOption& options, const std::string& decimal_separator,
-                     slab::calc::BoxTexts& texts, std::ostream& err) {
+                     slab::calc::BoxTexts& texts, std::ostream& err, std::string* shown_name) {
   if (options.model.empty()) return 0;
   const slab::calc::DecimalSeparator separator = SeparatorOption(decimal_separator);
   slab::catalogue::DeckCatalogue catalogue;
@@ -50,6 +50,7 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
     ReportUnknownModel(options, catalogue, err);
     return 2;
   }
+  if (shown_name) *shown_name = slab::catalogue::DisplayName(catalogue.ModelName(static_cast<std::size_t>(entry) + 1));
   slab::catalogue::ApplyDeckTexts(*slab::catalogue::ModelBoxTexts(catalogue, entry, separator), texts,
                        [&report](slab::calc::Input box) { return InputGiven(report, box); });
   return 0;

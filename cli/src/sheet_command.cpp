@@ -1,6 +1,7 @@
 #include "cli/sheet_command.h"
 
 #include <map>
+#include <stdexcept>
 #include <string_view>
 #include <ostream>
 
@@ -69,8 +70,14 @@ void AddSheetOptions(CLI::App& command, SheetOptions& options) {
 
 int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, bool out_is_terminal,
              std::ostream& err) {
-  const int status =
-      ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts, err);
+  // The sheet must not take the place of the catalogue it is made from.
+  if (!options.model.model.empty() && !options.output.empty() &&
+      slab::os::SameFile(options.output, options.model.catalogue)) {
+    throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
+  }
+  std::string model_name;
+  const int status = ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts,
+                                      err, &model_name);
   if (status != 0) return status;
 #ifndef SLAB_HAS_PDF_SHEET
   if (options.format == SheetFormat::Pdf) {
@@ -84,7 +91,7 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
   }
   const slab::sheet::SheetRequest request{options.slab.texts,
                                           SeparatorOption(options.slab.decimal_separator),
-                                          options.model.model,
+                                          model_name,
                                           slab::sheet::TodaysSheetDate(),
                                           slab::sheet::ProgramName(),
                                           slab::sheet::ProgramVersion(),

@@ -7,6 +7,7 @@
 #include "slab_calc/input_units.h"
 #include "slab_calc/report.h"
 #include "slab_sheet/sheet_basis.h"
+#include "slab_sheet/shown_text.h"
 
 namespace slab::sheet {
 namespace {
@@ -50,6 +51,23 @@ SectionSketch Sketch(const slab::calc::SlabResults& r, const slab::calc::BoxText
           NumberText(r.section.h, sep)};
 }
 
+// What reaches a page as the user typed it (or a catalogue named it) is made
+// showable there, so no text can stop a writer short or run off the page;
+// what the program itself writes may quote a typed text, and is cleaned
+// whole.
+void MakeShowable(Sheet& s) {
+  s.model = ShownText(s.model);
+  for (const slab::design::TitleField& field : slab::design::kTitleFields) s.title.*field.member = ShownText(s.title.*field.member);
+  s.span_text = ShownText(s.span_text);
+  for (InputRow& row : s.inputs) row.text = ShownText(row.text);
+  SectionSketch& k = s.sketch;
+  for (std::string* text : {&k.B1_text, &k.B2_text, &k.B3_text, &k.hs_text, &k.hc_text, &k.TK_text}) {
+    *text = ShownText(*text);
+  }
+  for (std::string& item : s.basis) item = ShownText(item, kWholeText);
+  for (std::string& line : s.report) line = ShownText(line, kWholeText);
+}
+
 }  // namespace
 
 std::string Sheet::Footer(int page, int pages) const {
@@ -78,6 +96,7 @@ Sheet MakeSheet(const SheetRequest& request) {
   s.summary = SummarizeVerdicts(results, request.separator);
   s.overall = Overall(s.summary, second_type_notice);
   s.chart = MakeSpanChart(request.texts, request.separator, results);
+  MakeShowable(s);
   return s;
 }
 
