@@ -51,20 +51,21 @@ SectionSketch Sketch(const slab::calc::SlabResults& r, const slab::calc::BoxText
           NumberText(r.section.h, sep)};
 }
 
-// What reaches a page as the user typed it (or a catalogue named it) is made
-// showable there, so no text can stop a writer short or run off the page;
-// what the program itself writes may quote a typed text, and is cleaned
-// whole.
+// The box texts as the sheet shows them, wherever it quotes them: the
+// calculation reads them as typed.
+slab::calc::BoxTexts ShownTexts(const slab::calc::BoxTexts& texts) {
+  slab::calc::BoxTexts shown;
+  for (std::size_t i = 0; i < texts.size(); ++i) shown[i] = ShownText(texts[i]);
+  return shown;
+}
+
+// The names a user typed or a catalogue gave, and the report's lines, as a
+// page can show them.
 void MakeShowable(Sheet& s) {
   s.model = ShownText(s.model);
-  for (const slab::design::TitleField& field : slab::design::kTitleFields) s.title.*field.member = ShownText(s.title.*field.member);
-  s.span_text = ShownText(s.span_text);
-  for (InputRow& row : s.inputs) row.text = ShownText(row.text);
-  SectionSketch& k = s.sketch;
-  for (std::string* text : {&k.B1_text, &k.B2_text, &k.B3_text, &k.hs_text, &k.hc_text, &k.TK_text}) {
-    *text = ShownText(*text);
+  for (const slab::design::TitleField& field : slab::design::kTitleFields) {
+    s.title.*field.member = ShownText(s.title.*field.member);
   }
-  for (std::string& item : s.basis) item = ShownText(item, kWholeText);
   for (std::string& line : s.report) line = ShownText(line, kWholeText);
 }
 
@@ -85,10 +86,12 @@ Sheet MakeSheet(const SheetRequest& request) {
   s.version = request.version;
   s.title = request.title;
   s.factors = request.factors;
-  s.basis = BasisItems(results, request.texts, request.separator);
-  s.span_text = Trimmed(request.texts[slab::calc::Index(Input::L)]);
-  s.inputs = InputRows(request.texts);
-  s.sketch = Sketch(results, request.texts, request.separator);
+  // No text can stop a writer short or run off the page.
+  const slab::calc::BoxTexts shown = ShownTexts(request.texts);
+  s.basis = BasisItems(results, shown, request.separator);
+  s.span_text = Trimmed(shown[slab::calc::Index(Input::L)]);
+  s.inputs = InputRows(shown);
+  s.sketch = Sketch(results, shown, request.separator);
   s.section_type = SectionTypeText(results);
   s.report = report.lines();
   const bool second_type_notice = HasSecondTypeNotice(s.report);

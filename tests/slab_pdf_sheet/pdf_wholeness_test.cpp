@@ -89,17 +89,21 @@ TEST(SheetFontTest, AFontMustShowTheSheetsChineseText) {
 }
 
 // Laid out whole, a 100,000-character name ran over the footer and down
-// past the page for 40 seconds.
+// past the page for 40 seconds, and a box of 3,000 characters (a number
+// still) ran over the footer.
 TEST(PdfLongTextTest, ALongNameIsShortenedVisiblyOnItsPage) {
   SheetRequest request = Request(WorkedExampleTexts(), ".", std::string(100000, 'Y'));
   for (int i = 0; i < 3000; ++i) request.title.project += "名";
+  request.texts[slab::calc::Index(slab::calc::Input::LIVE)] = "2.5" + std::string(2997, '0');
   const std::string file = TempPath("sheet.pdf");
   WriteFile(file, WritePdf(MakeSheet(request)));
   EXPECT_EQ(PageCount(file), kPages);
   const std::string first = PageText(file, 1);
   EXPECT_NE(first.find(std::string(kShownCharacters, 'Y') + "…（共100000字）"), std::string::npos) << first;
-  EXPECT_NE(first.find("…（共3000字）"), std::string::npos);
-  EXPECT_NE(AllText(file).find("第4页共4页"), std::string::npos);
+  EXPECT_NE(first.find("名…（共3000字）"), std::string::npos);
+  const std::string all = AllText(file);
+  EXPECT_NE(all.find("2.5" + std::string(kShownCharacters - 3, '0') + "…（共3000字）"), std::string::npos);
+  EXPECT_NE(all.find("第4页共4页"), std::string::npos);
 }
 
 // The footer is one line: a right-to-left override in the project name once
