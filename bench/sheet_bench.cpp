@@ -8,6 +8,7 @@
 #include "support/worked_example.h"
 #ifdef SLAB_HAS_PDF_SHEET
 #include "slab_pdf_sheet/pdf_sheet.h"
+#include "slab_pdf_sheet/sheet_font.h"
 #endif
 
 namespace {
@@ -45,6 +46,21 @@ void BM_PdfWriterAlone(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(slab::sheet::WritePdf(s));
 }
 BENCHMARK(BM_PdfWriterAlone)->Unit(benchmark::kMillisecond);
+
+// Asked of fontconfig before every PDF is drawn.
+void BM_SheetFontCheck(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(slab::sheet::HasSheetFont());
+}
+BENCHMARK(BM_SheetFontCheck)->Unit(benchmark::kMillisecond);
+
+// A catalogue's model named by 100,000 characters: shown shortened, it
+// costs what the worked example costs.
+void BM_SheetPdfLongModelName(benchmark::State& state) {
+  slab::sheet::SheetRequest request = WorkedExample();
+  request.model.assign(100000, 'Y');
+  for (auto _ : state) benchmark::DoNotOptimize(slab::sheet::WritePdf(slab::sheet::MakeSheet(request)));
+}
+BENCHMARK(BM_SheetPdfLongModelName)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

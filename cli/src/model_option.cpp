@@ -55,7 +55,7 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
                        [&report](slab::calc::Input box) { return InputGiven(report, box); });
   if (applied && slab::catalogue::BoxesHoldModel(catalogue.Record(static_cast<std::size_t>(entry) + 1), texts,
                                                  separator)) {
-    *applied = options.model;
+    *applied = slab::catalogue::DisplayName(catalogue.ModelName(static_cast<std::size_t>(entry) + 1));
   }
   return 0;
 }

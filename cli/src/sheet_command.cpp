@@ -1,6 +1,7 @@
 #include "cli/sheet_command.h"
 
 #include <map>
+#include <stdexcept>
 #include <string_view>
 #include <ostream>
 
@@ -69,6 +70,11 @@ void AddSheetOptions(CLI::App& command, SheetOptions& options) {
 
 int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, bool out_is_terminal,
              std::ostream& err) {
+  // The sheet must not take the place of the catalogue it is made from.
+  if (!options.model.model.empty() && !options.output.empty() &&
+      slab::os::SameFile(options.output, options.model.catalogue)) {
+    throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
+  }
   std::string model;  // none when an option retyped the model's section
   const int status =
       ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts, err, &model);

@@ -1,25 +1,19 @@
 #include "slab_calc/decimal_separator.h"
 
+#include <optional>
 #include <stdexcept>
+
+#include "slab_calc/utf8.h"
 
 namespace slab::calc {
 namespace {
 
-// Length of the UTF-8 sequence that starts with `lead`, 0 when it cannot start one.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
+// Exactly one well-formed character: an overlong form or an encoded
+// surrogate is no character, and a text holding one could not be shown.
 bool IsOneCharacter(std::string_view s) {
-  if (s.empty() || SequenceLength(static_cast<unsigned char>(s[0])) != s.size()) return false;
-  for (std::size_t i = 1; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
-  }
-  return true;
+  if (s.empty()) return false;
+  const std::optional<Utf8Character> c = ReadUtf8(s, 0);
+  return c && c->length == s.size();
 }
 
 }  // namespace

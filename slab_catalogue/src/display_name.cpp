@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "slab_calc/utf8.h"
 #include "slab_os/gb18030.h"
 
 namespace slab::catalogue {
@@ -33,36 +34,11 @@ bool IsValidUtf8(std::string_view bytes) {
     if (word & 0x8080808080808080u) break;
     p += 8;
   }
-  while (p < end) {
-    const unsigned char lead = *p;
-    if (lead < 0x80) {
-      ++p;
-      continue;
-    }
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07u;
-    } else {
-      return false;
-    }
-    if (static_cast<std::size_t>(end - p) < length) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-      if ((p[i] & 0xC0u) != 0x80u) return false;
-      code = (code << 6) | (p[i] & 0x3Fu);
-    }
-    if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-        (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
-      return false;
-    }
-    p += length;
+  for (auto at = static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(bytes.data()));
+       at < bytes.size();) {
+    const std::optional<slab::calc::Utf8Character> c = slab::calc::ReadUtf8(bytes, at);
+    if (!c) return false;
+    at += c->length;
   }
   return true;
 }

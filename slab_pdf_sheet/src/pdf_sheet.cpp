@@ -6,11 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "slab_calc/slab_error.h"
 #include "slab_sheet/sheet_drawings.h"
 #include "slab_sheet/sheet_texts.h"
+#include "slab_sheet/shown_text.h"
 #include "slab_sheet/title_rows.h"
 #include "slab_pdf_sheet/page_flow.h"
 #include "slab_pdf_sheet/pango_text.h"
+#include "slab_pdf_sheet/sheet_font.h"
 
 namespace slab::sheet {
 namespace {
@@ -37,6 +40,14 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 cairo_status_t DiscardBytes(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+// Cairo stops drawing at its first error and says so only when asked: a
+// sheet cut short is no sheet.
+void CheckDrawn(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw slab::calc::SlabError(std::string("The PDF sheet could not be drawn: ") + cairo_status_to_string(status));
+  }
+}
 
 void Rule(cairo_t* cr, double x1, double x2, double y) {
   cairo_set_source_rgb(cr, kRuleColour.r / 255.0, kRuleColour.g / 255.0, kRuleColour.b / 255.0);
@@ -118,7 +129,7 @@ void TitleTableRow(PageFlow& f, const TitleRow& row) {
   double h = 0;
   for (const TitleCell& cell : row) {
     labels.push_back(MakeLayout(f.context(), cell.label, Face::Sans, kBodySize, kTitleLabelWidth - 2 * kTitlePad));
-    values.push_back(MakeLayout(f.context(), cell.value, Face::Sans, kBodySize, pair - kTitleLabelWidth - 2 * kTitlePad));
+    values.push_back(MakeLayout(f.context(), Isolated(cell.value), Face::Sans, kBodySize, pair - kTitleLabelWidth - 2 * kTitlePad));
     h = std::max({h, LayoutHeight(labels.back().get()), LayoutHeight(values.back().get())});
   }
   h += 2 * kTitlePad;
@@ -172,7 +183,7 @@ void Inputs(PageFlow& f, const Sheet& s) {
   const std::vector<double> columns = {0, 170, 240, 320};
   Heading(f, kInputsHeading, 40);
   Row(f, columns, Titles(kInputColumns));
-  for (const InputRow& r : s.inputs) Row(f, columns, {{r.name}, {r.symbol}, {r.unit}, {r.text, Face::Mono}});
+  for (const InputRow& r : s.inputs) Row(f, columns, {{r.name}, {r.symbol}, {r.unit}, {Isolated(r.text), Face::Mono}});
 }
 
 void Summary(PageFlow& f, const Sheet& s) {
@@ -250,12 +261,14 @@ int CountPages(const Sheet& s, const Figures& figures) {
   const std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
   PageFlow measuring(cr.get(), false, {});
   Flow(measuring, s, figures);
+  CheckDrawn(cairo_status(cr.get()));
   return measuring.page();
 }
 
 }  // namespace
 
 std::string WritePdf(const Sheet& s) {
+  if (!HasSheetFont()) throw slab::calc::SlabError(kNoSheetFont);
   const Figures figures = FiguresOf(s);
   const int pages = CountPages(s, figures);
   std::string bytes;
@@ -268,7 +281,9 @@ std::string WritePdf(const Sheet& s) {
     const std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     PageFlow drawing(cr.get(), true, FooterOf(s, pages));
     Flow(drawing, s, figures);
+    CheckDrawn(cairo_status(cr.get()));
     cairo_surface_finish(surface.get());
+    CheckDrawn(cairo_surface_status(surface.get()));
   }
   return bytes;
 }

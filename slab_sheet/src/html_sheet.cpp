@@ -4,6 +4,7 @@
 
 #include "slab_sheet/sheet_drawings.h"
 #include "slab_sheet/sheet_texts.h"
+#include "slab_sheet/shown_text.h"
 #include "slab_sheet/svg_drawing.h"
 #include "slab_sheet/title_rows.h"
 
@@ -53,6 +54,15 @@ void Element(std::string& out, const char* tag, const std::string& text, const c
   out += "</";
   out += tag;
   out += ">";
+}
+
+// A typed text, in its own <bdi> when it could turn the direction of what
+// follows it (a U+202E in a name), so it cannot.
+void AppendTyped(std::string& out, const std::string& text) {
+  const bool isolate = NeedsIsolation(text);
+  if (isolate) out += "<bdi>";
+  AppendEscaped(out, text);
+  if (isolate) out += "</bdi>";
 }
 
 template <std::size_t N>
@@ -109,11 +119,11 @@ void TitleBlock(std::string& out, const Sheet& s) {
       Element(out, "th", cell.label);
       if (row.size() == 1) {
         out += "<td colspan=\"3\">";
-        AppendEscaped(out, cell.value);
-        out += "</td>";
       } else {
-        Element(out, "td", cell.value);
+        out += "<td>";
       }
+      AppendTyped(out, cell.value);
+      out += "</td>";
     }
     out += "</tr>\n";
   }
@@ -154,7 +164,9 @@ void Inputs(std::string& out, const Sheet& s) {
     Element(out, "td", r.name);
     Element(out, "td", r.symbol);
     Element(out, "td", r.unit);
-    Element(out, "td", r.text, "typed");
+    out += "<td class=\"typed\">";
+    AppendTyped(out, r.text);
+    out += "</td>";
     out += "</tr>\n";
   }
   out += "</tbody>\n</table>\n</section>\n";

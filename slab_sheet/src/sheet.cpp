@@ -7,6 +7,7 @@
 #include "slab_calc/input_units.h"
 #include "slab_calc/report.h"
 #include "slab_sheet/sheet_basis.h"
+#include "slab_sheet/shown_text.h"
 
 namespace slab::sheet {
 namespace {
@@ -50,6 +51,24 @@ SectionSketch Sketch(const slab::calc::SlabResults& r, const slab::calc::BoxText
           NumberText(r.section.h, sep)};
 }
 
+// The box texts as the sheet shows them, wherever it quotes them: the
+// calculation reads them as typed.
+slab::calc::BoxTexts ShownTexts(const slab::calc::BoxTexts& texts) {
+  slab::calc::BoxTexts shown;
+  for (std::size_t i = 0; i < texts.size(); ++i) shown[i] = ShownText(texts[i]);
+  return shown;
+}
+
+// The names a user typed or a catalogue gave, and the report's lines, as a
+// page can show them.
+void MakeShowable(Sheet& s) {
+  s.model = ShownText(s.model);
+  for (const slab::design::TitleField& field : slab::design::kTitleFields) {
+    s.title.*field.member = ShownText(s.title.*field.member);
+  }
+  for (std::string& line : s.report) line = ShownText(line, kWholeText);
+}
+
 }  // namespace
 
 std::string Sheet::Footer(int page, int pages) const {
@@ -67,10 +86,12 @@ Sheet MakeSheet(const SheetRequest& request) {
   s.version = request.version;
   s.title = request.title;
   s.factors = request.factors;
-  s.basis = BasisItems(results, request.texts, request.separator);
-  s.span_text = Trimmed(request.texts[slab::calc::Index(Input::L)]);
-  s.inputs = InputRows(request.texts);
-  s.sketch = Sketch(results, request.texts, request.separator);
+  // No text can stop a writer short or run off the page.
+  const slab::calc::BoxTexts shown = ShownTexts(request.texts);
+  s.basis = BasisItems(results, shown, request.separator);
+  s.span_text = Trimmed(shown[slab::calc::Index(Input::L)]);
+  s.inputs = InputRows(shown);
+  s.sketch = Sketch(results, shown, request.separator);
   s.section_type = SectionTypeText(results);
   s.report = report.lines();
   const bool second_type_notice = HasSecondTypeNotice(s.report);
@@ -78,6 +99,7 @@ Sheet MakeSheet(const SheetRequest& request) {
   s.summary = SummarizeVerdicts(results, request.separator);
   s.overall = Overall(s.summary, second_type_notice);
   s.chart = MakeSpanChart(request.texts, request.separator, results);
+  MakeShowable(s);
   return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "slab_calc/load_factors.h"
 #include "slab_sheet/sheet_texts.h"
+#include "slab_sheet/shown_text.h"
 
 namespace slab::sheet {
 namespace {
@@ -40,7 +41,9 @@ std::vector<TitleRow> TitleRows(const Sheet& s) {
 std::string FooterTitle(const Sheet& s) {
   const TitleCell project = Field(s, &TitleBlock::project);
   const TitleCell slab = Field(s, &TitleBlock::slab);
-  return project.label + "：" + project.value + "　" + slab.label + "：" + slab.value;
+  // One line of text in either writer: a right-to-left name is isolated by
+  // characters, as no markup can be.
+  return project.label + "：" + Isolated(project.value) + "　" + slab.label + "：" + Isolated(slab.value);
 }
 
 }  // namespace slab::sheet

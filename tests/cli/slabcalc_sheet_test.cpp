@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/temp_dir.h"
 #include "run_slabcalc.h"
@@ -145,8 +146,84 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Fault", {"--format=html", "--output=DIR/s.html"}, 1, "Floating point division by zero.\n"},
         FailureCase{"NoFormat", {"--Is=100", "--output=DIR/s.html"}, 2, "--format is required"},
         FailureCase{"UnknownFormat", {"--format=docx", "--Is=100"}, 2, "--format: "},
+        FailureCase{"SurrogateSeparator",
+                    {"--format=pdf", "--Is=100", "--decimal-separator=\xED\xA0\x80", "--output=DIR/s.pdf"}, 2,
+                    "slabcalc: --decimal-separator=\\xed\\xa0\\x80 is not a character in UTF-8\n"},
+        FailureCase{"OverlongSeparator",
+                    {"--format=html", "--Is=100", "--decimal-separator=\xC0\xAE", "--output=DIR/s.html"}, 2,
+                    "slabcalc: --decimal-separator=\\xc0\\xae is not a character in UTF-8\n"},
         FailureCase{"UnknownModel", {"--format=html", "--model=NONE", "--catalogue=DIR/../none.txt"}, 1,
                     "Cannot open file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A catalogue a Chinese Windows tool saved: its second model is named
+// "中文YX" in GB18030.
+std::string WriteGb18030Catalogue(const std::string& dir) {
+  const std::string path = dir + "/SECTION.TXT";
+  std::ofstream(path, std::ios::binary) << "0,A,0.8,89.9,75,56,15,58\n1,A,0.8,89.9,75,56,15,58\n"
+                                           "2,\xD6\xD0\xCE\xC4YX,1.0,119.3,75,56,15,58\n";
+  return path;
+}
+
+// A script reading that catalogue passes the name's bytes as they are; the
+// sheet names the model as the catalogue's record shows it, and is whole.
+TEST(SlabcalcSheetTest, ModelIsNamedAsTheCatalogueShowsIt) {
+  const slab::testing::TempDir temp;
+  const std::string dir = temp.path().string();
+  const std::string catalogue = WriteGb18030Catalogue(dir);
+  const std::vector<std::string> model = {"--model=\xD6\xD0\xCE\xC4YX", "--catalogue=" + catalogue};
+  std::vector<std::string> html = {"sheet", "--format=html"};
+  html.insert(html.end(), model.begin(), model.end());
+  const auto o = RunSlabcalc(html, kFixedDate);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("<th>压型钢板型号</th><td>中文YX</td>"), std::string::npos);
+  std::vector<std::string> pdf = {"sheet", "--format=pdf", "--output=" + dir + "/s.pdf"};
+  pdf.insert(pdf.end(), model.begin(), model.end());
+  const auto p = RunSlabcalc(pdf, kFixedDate);
+  ASSERT_EQ(p.status, 0) << p.err;
+  EXPECT_EQ(p.err, "");
+  const slab::testing::Command info = slab::testing::RunCommand("pdfinfo '" + dir + "/s.pdf'");
+  EXPECT_NE(info.out.find("Pages:           4"), std::string::npos) << info.out;
+}
+
+// The sheet must not replace the catalogue it was made from, named as it
+// is or through a link; the catalogue is left as it was.
+TEST(SlabcalcSheetTest, OutputOverTheCatalogueIsRefused) {
+  const slab::testing::TempDir temp;
+  const std::string dir = temp.path().string();
+  const std::string catalogue = WriteGb18030Catalogue(dir);
+  const std::string before = Slurp(catalogue);
+  std::filesystem::create_symlink(catalogue, dir + "/link.txt");
+  for (const std::string output : {catalogue, dir + "/link.txt"}) {
+    for (const char* format : {"--format=html", "--format=pdf"}) {
+      const auto o = RunSlabcalc(
+          {"sheet", format, "--model=中文YX", "--catalogue=" + catalogue, "--output=" + output}, kFixedDate);
+      EXPECT_EQ(o.status, 2) << output;
+      EXPECT_EQ(o.err, "slabcalc: --output=" + output + " is the catalogue; choose another output\n");
+      EXPECT_EQ(Slurp(catalogue), before);
+    }
+  }
+  EXPECT_EQ(FolderListing(dir), (std::vector<std::string>{"SECTION.TXT", "link.txt"}));
+}
+
+// fontconfig reads the configuration FONTCONFIG_FILE names: here one whose
+// only font folder is empty, as on a system with no Chinese font.
+TEST(SlabcalcSheetTest, WithoutAChineseFontNoPdfIsWritten) {
+  const slab::testing::TempDir temp;
+  const std::string dir = temp.path().string();
+  std::filesystem::create_directories(dir + "/fonts");
+  std::ofstream(dir + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir << "/fonts</dir><cachedir>"
+                                     << dir << "/cache</cachedir></fontconfig>\n";
+  std::vector<std::string> env = kFixedDate;
+  env.push_back("FONTCONFIG_FILE=" + dir + "/fonts.conf");
+  const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100", "--output=" + dir + "/s.pdf"}, env);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.err.find("install a Chinese font, such as the package fonts-noto-cjk or fonts-wqy-microhei."),
+            std::string::npos)
+      << o.err;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/s.pdf"));
+  // The HTML sheet names its fonts for the browser, which has its own.
+  EXPECT_EQ(RunSlabcalc({"sheet", "--format=html", "--Is=100"}, env).status, 0);
+}
 
 }  // namespace

@@ -174,7 +174,13 @@ TEST(DecimalSeparatorTest, RefusesSymbolsThatMakeTextsAmbiguous) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(DecimalSeparator{bad}, std::invalid_argument);
   }
-  for (const char* good : {".", ",", "\xd9\xab", "\xc2\xb7"}) {
+  // Bytes that are no character: an encoded surrogate, overlong forms of
+  // "." and of U+066B, a code point past U+10FFFF.
+  for (const char* bad : {"\xed\xa0\x80", "\xc0\xae", "\xe0\x99\xab", "\xf4\x90\x80\x80"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(DecimalSeparator{bad}, std::invalid_argument);
+  }
+  for (const char* good : {".", ",", "\xd9\xab", "\xc2\xb7", "\xf0\x9f\x98\x80"}) {
     SCOPED_TRACE(good);
     EXPECT_NO_THROW(DecimalSeparator{good});
   }

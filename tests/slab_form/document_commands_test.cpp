@@ -16,6 +16,7 @@
 #include "support/slab_test_support.h"
 #include "slab_form/document_commands.h"
 #include "slab_form/slab_form.h"
+#include "slab_calc/slab_error.h"
 
 namespace {
 
@@ -190,6 +191,32 @@ TEST_F(DocumentCommandsTest, AnOpenedBoxHoldingANulIsQuotedWhole) {
   ASSERT_EQ(view_.error_boxes.size(), 2u);
   EXPECT_EQ(view_.error_boxes[0].text, "'1.\0x5' is not a valid floating point value."s);
   EXPECT_EQ(view_.error_boxes[1].text, "'1.\0x5' is not a valid floating point value."s);
+}
+
+// A catalogue's name may hold what no page can show; the sheet was cut to
+// its title page without a word. The writer is given the name it can draw,
+// and a writer that fails says so in the box and leaves no file.
+TEST_F(DocumentCommandsTest, ANameNoPageCanShowStillGivesAWholeSheetOrABox) {
+  dir_.Write("odd.txt", "0,A,0.8,89.9,75,56,15,58\n1,N\xEF\xBF\xBFX,0.8,89.9,75,56,15,58\n");
+  ASSERT_FALSE(catalogue_.LoadSections(Path("odd.txt"), slab::calc::DecimalSeparator()).error);
+  view_.Pick(0);
+  form_->ApplyPickedModel();
+  std::string drawn_model;
+  dialogs_.sheet_answer = SheetTarget{Path("s.pdf"), SheetType::Pdf};
+  Commands([&drawn_model](const slab::sheet::Sheet& s) {
+    drawn_model = s.model;
+    return std::string("%PDF-");
+  }).SaveSheet(dialogs_);
+  EXPECT_EQ(drawn_model, "N\uFFFDX");
+  EXPECT_EQ(ReadFile(Path("s.pdf")), "%PDF-");
+  std::filesystem::remove(Path("s.pdf"));
+  view_.ExpectErrorBoxes(1);
+  Commands([](const slab::sheet::Sheet&) -> std::string {
+    throw slab::calc::SlabError("The PDF sheet could not be drawn: invalid value");
+  }).SaveSheet(dialogs_);
+  ASSERT_EQ(view_.error_boxes.size(), 1u);
+  EXPECT_EQ(view_.error_boxes[0].text, "The PDF sheet could not be drawn: invalid value.");
+  EXPECT_FALSE(std::filesystem::exists(Path("s.pdf")));
 }
 
 TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {

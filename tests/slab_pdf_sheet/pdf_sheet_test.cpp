@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../slab_sheet/sheet_files.h"
+#include "pdf_text.h"
 #include "slab_pdf_sheet/pdf_sheet.h"
 #include "slab_sheet/sheet_texts.h"
 
@@ -17,20 +18,6 @@ using namespace slab::testing;
 using slab::calc::Input;
 using slab::testing::With;
 using slab::testing::WorkedExampleTexts;
-
-// Text runs may be spread with blanks by pdftotext's layout; compare
-// without them.
-std::string WithoutBlanks(std::string s) {
-  s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\f'; }), s.end());
-  return s;
-}
-
-int PageCount(const std::string& file) {
-  const Command info = RunCommand("pdfinfo '" + file + "'");
-  std::smatch m;
-  const std::regex pages("Pages:\\s+(\\d+)");
-  return std::regex_search(info.out, m, pages) ? std::stoi(m[1]) : -1;
-}
 
 class PdfSheetTest : public ::testing::Test {
  protected:
@@ -101,12 +88,6 @@ TEST_F(PdfSheetTest, FontsAreEmbeddedSubsetsAndDrawingsAreVectors) {
   EXPECT_TRUE(mono) << "the report is not in the monospaced face\n" << fonts.out;
   const Command images = RunCommand("pdfimages -list '" + file + "'");
   EXPECT_EQ(std::count(images.out.begin(), images.out.end(), '\n'), 2) << "bitmaps in the sheet:\n" << images.out;
-}
-
-std::string PageText(const std::string& file, int page) {
-  return WithoutBlanks(RunCommand("pdftotext -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                  " '" + file + "' -")
-                           .out);
 }
 
 struct KeptCase {

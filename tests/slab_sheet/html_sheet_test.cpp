@@ -60,6 +60,35 @@ TEST_F(HtmlSheetTest, PrintsOnA4WithTheFooterOnEveryPage) {
   EXPECT_NE(style.find("comb_slab 1.0.0, 第 \" counter(page) \" 页 共 \" counter(pages) \" 页"), std::string::npos);
 }
 
+// Names as a script or a catalogue may give them: bytes in another encoding,
+// controls, noncharacters and a right-to-left override. The page stays
+// well-formed, shows U+FFFD for what it cannot show, and the override ends
+// with its name.
+TEST(HtmlSheetHostileTextTest, StaysWellFormedAndIsolatesNames) {
+  auto request = Request(WorkedExampleTexts(), ".", "\xD6\xD0\xCE\xC4YX\xEF\xBF\xBF");
+  request.title.project = std::string("a\x01\x1B" "b\0c\xEF\xBF\xBE\xEF\xB7\x90", 12);
+  request.title.slab = "\u202E3F B-12";
+  request.title.checked_by = "\xED\xA0\x80\xC0\xAF";
+  const std::string file = TempPath("hostile.html");
+  WriteFile(file, slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)));
+  const Command c = RunCommand("xmllint --noout '" + file + "' 2>&1");
+  EXPECT_EQ(c.status, 0) << c.out;
+  const std::string bad = "\uFFFD";
+  const auto value = [&file](const char* label) {
+    return XPath(file, "string(" + Any("th") + "[.='" + label + "']/following-sibling::*[1])");
+  };
+  EXPECT_EQ(value("压型钢板型号"), bad + bad + bad + bad + "YX" + bad);
+  EXPECT_EQ(value("工程名称"), "a" + bad + bad + "b" + bad + "c" + bad + bad);
+  EXPECT_EQ(value("校对"), bad + bad + bad + bad + bad);
+  EXPECT_EQ(XPath(file, "string(" + Any("th") + "[.='楼板编号/部位']/following-sibling::*[1]" + Any("bdi") + ")"),
+            "\u202E3F B-12");
+  EXPECT_EQ(XPath(file, "count(" + Any("bdi") + ")"), "1");
+  // The footer is one line of text, in the page and in the print style:
+  // the override is isolated by characters there.
+  EXPECT_NE(XPath(file, "string(" + Any("footer") + ")").find("：\u2068\u202E3F B-12\u2069"), std::string::npos);
+  EXPECT_NE(XPath(file, "string(" + Any("style") + ")").find("：\u2068\u202E3F B-12\u2069"), std::string::npos);
+}
+
 TEST(HtmlSheetBytesTest, SameSheetSameBytes) {
   const auto request = Request(WorkedExampleTexts());
   EXPECT_EQ(slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)),

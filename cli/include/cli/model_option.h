@@ -21,8 +21,9 @@ void AddModelOptions(CLI::App& report, ModelOption& options);
 // Names match as shown (a GB18030 catalogue's names in UTF-8) or as stored.
 // Returns 0, 1 when the catalogue does not load (its message on `err`) or 2
 // for an unknown name (the listed names on `err`). `applied`, when given,
-// gets the model the six boxes then hold: the name as given, or empty when
-// there is none or an option typed one of its boxes with another text.
+// gets the model the six boxes then hold, as the catalogue's record shows
+// its name whatever bytes the option was typed in; empty when there is none
+// or an option typed one of its boxes with another text.
 int ApplyModelOption(const CLI::App& report, const ModelOption& options, const std::string& decimal_separator,
                      slab::calc::BoxTexts& texts, std::ostream& err, std::string* applied = nullptr);
 
