@@ -13,6 +13,7 @@
 
 #include "slab_catalogue/deck_catalogue.h"
 #include "ui/error_display.h"
+#include "ui/settings_preferences.h"
 #include "ui/slab_window.h"
 
 namespace {
@@ -47,7 +48,8 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
     slab::catalogue::DeckCatalogue catalogue;
     slab::calc::DecimalSeparator separator;
-    slab::ui::SlabWindow form(catalogue, separator);
+    slab::ui::SettingsPreferences preferences(QDir::current().filePath(QStringLiteral("comb_slab.ini")));
+    slab::ui::SlabWindow form(catalogue, separator, preferences);
     form.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count());
@@ -59,7 +61,8 @@ void BM_LoadClick(benchmark::State& state) {
   CatalogueDir dir(static_cast<int>(state.range(0)));
   slab::catalogue::DeckCatalogue catalogue;
   slab::calc::DecimalSeparator separator;
-  slab::ui::SlabWindow form(catalogue, separator);
+  slab::ui::SettingsPreferences preferences(QDir::current().filePath(QStringLiteral("comb_slab.ini")));
+  slab::ui::SlabWindow form(catalogue, separator, preferences);
   form.show();
   QApplication::processEvents();
   auto* load = form.findChild<QPushButton*>(QStringLiteral("Button2"));

@@ -5,6 +5,7 @@
 #include "slab_catalogue/deck_catalogue.h"
 #include "slab_os/regional_separator.h"
 #include "ui/application_texts.h"
+#include "ui/settings_preferences.h"
 #include "ui/slab_window.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
 
-  slab::ui::SlabWindow form(catalogue, separator);  // runs FormCreate
+  slab::ui::SettingsPreferences preferences;
+  slab::ui::SlabWindow form(catalogue, separator, preferences);  // runs FormCreate
   form.show();                                   // runs FormShow before the window is drawn
   return QApplication::exec();
 }

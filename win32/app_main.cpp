@@ -8,6 +8,7 @@
 #include "win32/error_box.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
+#include "win32/registry_preferences.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   // The pictures are decoded by the Windows Imaging Component, a COM server.
@@ -17,9 +18,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   // The catalogue lives for the whole run; the window reads the decimal
   // symbol again when the regional settings change.
   slab::catalogue::DeckCatalogue catalogue;
+  slab::win32::RegistryPreferences preferences;
   int exit_code = 1;
   slab::win32::RunGuarded([&] {
-    slab::win32::MainWindow window(catalogue, slab::os::RegionalSeparator());  // the first catalogue load
+    slab::win32::MainWindow window(catalogue, slab::os::RegionalSeparator(), preferences);  // the first load
     window.Show(show_command);  // the second, before the window is drawn
     exit_code = slab::win32::RunMessageLoop(window.handle());
   });

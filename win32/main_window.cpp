@@ -1,6 +1,7 @@
 #include "win32/main_window.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <cwchar>
 #include <stdexcept>
@@ -63,7 +64,8 @@ OpenAddressFunction SetOpenAddressFunction(OpenAddressFunction open) {
   return previous;
 }
 
-MainWindow::MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator) {
+MainWindow::MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator,
+                       slab::form::Preferences& preferences) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, Procedure);
   const std::wstring caption = slab::os::WideFromUtf8(slab::form::kWindowCaption);
@@ -80,12 +82,12 @@ MainWindow::MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::De
   banner_ = DecodePicture(ResourceBytes(SLAB_BANNER_PICTURE));
   CreateControls();
   form_ = std::make_unique<slab::form::SlabForm>(static_cast<slab::form::FormView&>(*this), catalogue,
-                                                 std::move(separator));
+                                                 std::move(separator), preferences);
   form_->Created();
   // Windows has no PDF writer: the sheet is HTML.
-  documents_ =
-      std::make_unique<slab::form::DocumentCommands>(static_cast<slab::form::FormView&>(*this), catalogue, *form_,
-                                                     slab::form::PdfWriter{}, slab::sheet::TodaysSheetDate);
+  documents_ = std::make_unique<slab::form::DocumentCommands>(static_cast<slab::form::FormView&>(*this), catalogue,
+                                                              *form_, preferences, slab::form::PdfWriter{},
+                                                              slab::sheet::TodaysSheetDate);
   dialogs_ = std::make_unique<SheetDialogs>(window_);
 }
 
@@ -125,6 +127,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return 0;
+    case WM_CONTEXTMENU:
+      // Passed on by the report area, whose menu this is.
+      if (form_ && reinterpret_cast<HWND>(wparam) == Control(ControlRole::ReportArea)) {
+        ShowReportAreaMenu(Control(ControlRole::ReportArea), {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)},
+                           form_->load_factors());
+        return 0;
+      }
+      break;
     case WM_DRAWITEM:
       DrawControl(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
@@ -166,6 +176,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void MainWindow::OnCommand(int id, int code) {
   if (documents_ && RunDocumentCommand(id)) return;
+  if (const auto factors = LoadFactorsOfCommand(id); factors && form_) {
+    form_->ChooseLoadFactors(*factors);
+    return;
+  }
   const auto index = static_cast<std::size_t>(id - kFirstControlId);
   // Controls notify while they are being made, before the behaviour exists.
   if (!form_ || id < kFirstControlId || index >= kControlCount) return;

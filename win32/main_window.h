@@ -10,6 +10,7 @@
 #include "slab_calc/decimal_separator.h"
 #include "slab_form/document_commands.h"
 #include "slab_form/form_view.h"
+#include "slab_form/preferences.h"
 #include "slab_form/slab_form.h"
 #include "win32/control_table.h"
 #include "win32/wic_picture.h"
@@ -22,9 +23,10 @@ class MainWindow final : private slab::form::FormView {
  public:
   // Creates the window, hidden, with every control at its design-time value
   // and scaled to the screen's resolution; then the behaviour's start-up
-  // (the first catalogue load) runs. The catalogue belongs to the
-  // application.
-  MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator);
+  // (the first catalogue load) runs. The catalogue and the preferences
+  // belong to the application.
+  MainWindow(slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator,
+             slab::form::Preferences& preferences);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -37,6 +39,8 @@ class MainWindow final : private slab::form::FormView {
   // The control with an object name (Memo1, Edit7 ...), as tests find it;
   // nullptr when none has it.
   HWND Control(std::wstring_view name) const;
+  // The load factors the menu shows checked.
+  slab::calc::LoadFactors load_factors() const { return form_->load_factors(); }
 
   // Tests answer the document commands' dialogs themselves.
   void SetDocumentDialogs(std::unique_ptr<slab::form::DocumentDialogs> dialogs) { dialogs_ = std::move(dialogs); }

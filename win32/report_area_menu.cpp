@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "slab_os/utf16.h"
+
 namespace slab::win32 {
 namespace {
 
@@ -25,7 +27,15 @@ void RunEditCommand(HWND edit, UINT id) {
   }
 }
 
+UINT LoadFactorsId(std::size_t set) { return static_cast<UINT>(kFirstLoadFactorsCommand) + static_cast<UINT>(set); }
+
 }  // namespace
+
+std::optional<slab::calc::LoadFactors> LoadFactorsOfCommand(int id) {
+  const auto set = static_cast<std::size_t>(id - kFirstLoadFactorsCommand);
+  if (id < kFirstLoadFactorsCommand || set >= slab::calc::kLoadFactorSets.size()) return std::nullopt;
+  return slab::calc::kLoadFactorSets[set].id;
+}
 
 HACCEL DocumentAccelerators() {
   static const HACCEL table = [] {
@@ -42,7 +52,7 @@ HACCEL DocumentAccelerators() {
   return table;
 }
 
-HMENU BuildReportAreaMenu(HWND edit) {
+HMENU BuildReportAreaMenu(HWND edit, slab::calc::LoadFactors chosen) {
   DWORD start = 0, end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const bool selected = start != end;
@@ -62,17 +72,30 @@ HMENU BuildReportAreaMenu(HWND edit) {
   Append(menu, Id(DocumentCommand::PrintSheet), L"打印计算书…\tCtrl+P", true);
   Append(menu, Id(DocumentCommand::SaveInputs), L"保存输入…\tCtrl+Shift+S", true);
   Append(menu, Id(DocumentCommand::OpenInputs), L"打开输入…\tCtrl+O", true);
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  // Radio entries, the chosen one checked: a bullet, not a tick.
+  for (std::size_t set = 0; set < slab::calc::kLoadFactorSets.size(); ++set) {
+    std::wstring text = slab::os::WideFromUtf8(slab::calc::LoadFactorsChoiceText(slab::calc::kLoadFactorSets[set].id));
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;
+    item.fType = MFT_STRING | MFT_RADIOCHECK;
+    item.fState = slab::calc::kLoadFactorSets[set].id == chosen ? MFS_CHECKED : MFS_UNCHECKED;
+    item.wID = LoadFactorsId(set);
+    item.dwTypeData = text.data();
+    InsertMenuItemW(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &item);
+  }
   return menu;
 }
 
-void ShowReportAreaMenu(HWND edit, POINT at) {
+void ShowReportAreaMenu(HWND edit, POINT at, slab::calc::LoadFactors factors) {
   if (at.x == -1 && at.y == -1) {
     RECT area{};
     GetWindowRect(edit, &area);
     at = {area.left + 8, area.top + 8};
   }
   SetFocus(edit);
-  HMENU menu = BuildReportAreaMenu(edit);
+  HMENU menu = BuildReportAreaMenu(edit, factors);
   const UINT chosen = static_cast<UINT>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, edit, nullptr));
   DestroyMenu(menu);

@@ -10,6 +10,7 @@
 #include "slab_os/file_replace.h"
 #include "slab_os/utf16.h"
 #include "win32/main_window.h"
+#include "win32/title_block_dialog.h"
 
 namespace slab::win32 {
 namespace {
@@ -45,6 +46,10 @@ std::optional<std::string> ChooseFile(HWND owner, FileDialog kind, const wchar_t
 }
 
 }  // namespace
+
+std::optional<slab::design::TitleBlock> SheetDialogs::EditTitleBlock(const slab::design::TitleBlock& last) {
+  return slab::win32::EditTitleBlock(owner_, last);
+}
 
 std::optional<slab::form::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool) {
   const auto path =

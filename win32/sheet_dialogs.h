@@ -5,13 +5,15 @@
 
 namespace slab::win32 {
 
-// The document commands' dialogs on Windows: the common file dialogs. The
+// The document commands' dialogs on Windows: the title block and the common
+// file dialogs. The
 // sheet is HTML only here; printing writes it to a temporary file and opens
 // that in the browser, from which the user prints.
 class SheetDialogs final : public slab::form::DocumentDialogs {
  public:
   explicit SheetDialogs(HWND owner) : owner_(owner) {}
 
+  std::optional<slab::design::TitleBlock> EditTitleBlock(const slab::design::TitleBlock& last) override;
   std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override;
   std::optional<std::string> ChooseInputsFileToSave(std::string_view suggested) override;
   std::optional<std::string> ChooseInputsFileToOpen() override;

@@ -1,6 +1,5 @@
 // Creating, placing and drawing the window's controls.
 #include "win32/main_window.h"
-#include "win32/report_area_menu.h"
 #include "slab_os/utf16.h"
 
 #include <commctrl.h>
@@ -58,12 +57,10 @@ NativeControl NativeFor(const ControlSpec& spec) {
 
 // Tab leaves the report area instead of typing a tab character; Return still
 // starts a new line.
-// The context menu is ours: the edit entries plus the document commands.
+// The context menu is the window's: the edit entries plus the document
+// commands and the load factors it has chosen.
 LRESULT CALLBACK ReportAreaKeys(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
-  if (message == WM_CONTEXTMENU) {
-    ShowReportAreaMenu(edit, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
-    return 0;
-  }
+  if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(edit), WM_CONTEXTMENU, wparam, lparam);
   LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
   if (message == WM_GETDLGCODE && lparam) {
     const MSG* key = reinterpret_cast<const MSG*>(lparam);

@@ -37,7 +37,8 @@ void AddModelOptions(CLI::App& report, ModelOption& options) {
 }
 
 int ApplyModelOption(const CLI::App& report, const ModelOption& options, const std::string& decimal_separator,
-                     slab::calc::BoxTexts& texts, std::ostream& err) {
+                     slab::calc::BoxTexts& texts, std::ostream& err, std::string* applied) {
+  if (applied) applied->clear();
   if (options.model.empty()) return 0;
   const slab::calc::DecimalSeparator separator = SeparatorOption(decimal_separator);
   slab::catalogue::DeckCatalogue catalogue;
@@ -52,6 +53,10 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
   }
   slab::catalogue::ApplyDeckTexts(*slab::catalogue::ModelBoxTexts(catalogue, entry, separator), texts,
                        [&report](slab::calc::Input box) { return InputGiven(report, box); });
+  if (applied && slab::catalogue::BoxesHoldModel(catalogue.Record(static_cast<std::size_t>(entry) + 1), texts,
+                                                 separator)) {
+    *applied = options.model;
+  }
   return 0;
 }
 

@@ -69,8 +69,9 @@ void AddSheetOptions(CLI::App& command, SheetOptions& options) {
 
 int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, bool out_is_terminal,
              std::ostream& err) {
+  std::string model;  // none when an option retyped the model's section
   const int status =
-      ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts, err);
+      ApplyModelOption(command, options.model, options.slab.decimal_separator, options.slab.texts, err, &model);
   if (status != 0) return status;
 #ifndef SLAB_HAS_PDF_SHEET
   if (options.format == SheetFormat::Pdf) {
@@ -84,7 +85,7 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
   }
   const slab::sheet::SheetRequest request{options.slab.texts,
                                           SeparatorOption(options.slab.decimal_separator),
-                                          options.model.model,
+                                          model,
                                           slab::sheet::TodaysSheetDate(),
                                           slab::sheet::ProgramName(),
                                           slab::sheet::ProgramVersion(),

@@ -20,6 +20,15 @@ std::optional<DeckTexts> ModelBoxTexts(const DeckCatalogue& catalogue, int entry
   return RecordBoxTexts(catalogue.Record(static_cast<std::size_t>(r)), separator);
 }
 
+bool BoxesHoldModel(const DeckModel& record, const slab::calc::BoxTexts& texts,
+                    const slab::calc::DecimalSeparator& separator) {
+  const DeckTexts deck = RecordBoxTexts(record, separator);
+  for (std::size_t f = 0; f < kDeckFields.size(); ++f) {
+    if (texts[slab::calc::Index(kDeckFields[f].box)] != deck[f]) return false;
+  }
+  return true;
+}
+
 int FindListedModel(const DeckCatalogue& catalogue, std::string_view name) {
   for (int e = 0; e < catalogue.ListedCount(); ++e) {
     const std::string_view stored = catalogue.ModelName(static_cast<std::size_t>(e) + 1);

@@ -16,10 +16,12 @@
 namespace slab::form {
 
 SlabForm::SlabForm(FormView& view, slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator,
-                   std::string catalogue_file)
+                   Preferences& preferences, std::string catalogue_file)
     : view_(view),
       catalogue_(catalogue),
       separator_(std::move(separator)),
+      preferences_(preferences),
+      factors_(RememberedLoadFactors(preferences)),
       catalogue_file_(std::move(catalogue_file)),
       screen_(std::make_unique<ScreenBuffer>(view)) {}
 
@@ -34,7 +36,7 @@ void SlabForm::AboutToShow() { LoadCatalogue(); }
 
 void SlabForm::Calculate() {
   Run([this] {
-    slab::calc::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_);
+    slab::calc::CalculateSlab(ReadBoxTexts(view_), screen_->ReportArea(), separator_, factors_);
   });
 }
 
@@ -86,6 +88,12 @@ void SlabForm::OpenMakerPage() {
 }
 
 void SlabForm::RegionalSettingsChanged(slab::calc::DecimalSeparator separator) { separator_ = std::move(separator); }
+
+void SlabForm::ChooseLoadFactors(slab::calc::LoadFactors factors) {
+  factors_ = factors;
+  // Only running out of memory can stop the store; the choice holds anyway.
+  Run([this] { RememberLoadFactors(preferences_, factors_); });
+}
 
 void SlabForm::Run(const std::function<void()>& handler) { Finish(HandlerFailure(handler)); }
 

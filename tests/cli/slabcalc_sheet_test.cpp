@@ -84,6 +84,32 @@ TEST(SlabcalcSheetTest, TitleOptionsFillTheTitleBlockAndTheFooter) {
   }
 }
 
+// The model's boxes are B1=56, B2=15, B3=58, hs=75, TK=1, Is=119.3: a typed
+// option that gives one of them another text makes the section the user's.
+TEST(SlabcalcSheetTest, AModelIsNamedOnlyOverItsOwnSection) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    bool named;
+  };
+  const Case cases[] = {
+      {"OtherInputsTyped", {"--hc=120", "--L=3"}, true},
+      {"SameTextTyped", {"--hs=75"}, true},
+      {"DepthTyped", {"--hs=60"}, false},
+      {"DepthAndThicknessTyped", {"--hs=60", "--TK=0.5"}, false},
+      {"SameNumberOtherText", {"--TK=1.0"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"sheet", "--format=html", "--model=YX75-200-600-1.0",
+                                     "--catalogue=" + std::string(SLAB_SOURCE_DIR) + "/data/SECTION.TXT"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto o = RunSlabcalc(args, kFixedDate);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.find("YX75-200-600-1.0") != std::string::npos, c.named);
+  }
+}
+
 struct FailureCase {
   const char* name;
   std::vector<std::string> args;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "slab_sheet/html_sheet.h"
 #include "slab_catalogue/deck_catalogue.h"
 #include "support/temp_dir.h"
+#include "fake_preferences.h"
 #include "fake_view.h"
 #include "support/slab_test_support.h"
 #include "slab_form/document_commands.h"
@@ -26,6 +28,12 @@ using slab::form::SheetType;
 
 class FakeDialogs final : public slab::form::DocumentDialogs {
  public:
+  // Answers with `title_answer`, the block offered when that is empty.
+  std::optional<slab::design::TitleBlock> EditTitleBlock(const slab::design::TitleBlock& last) override {
+    titles_offered.push_back(last);
+    if (cancel_title) return std::nullopt;
+    return title_answer.value_or(last);
+  }
   std::optional<SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override {
     suggestions.emplace_back(suggested);
     pdf_offered = pdf;
@@ -42,6 +50,9 @@ class FakeDialogs final : public slab::form::DocumentDialogs {
     printed_title = std::string(title);
   }
 
+  std::optional<slab::design::TitleBlock> title_answer;
+  bool cancel_title = false;
+  std::vector<slab::design::TitleBlock> titles_offered;
   std::optional<SheetTarget> sheet_answer;
   std::optional<std::string> path_answer;
   std::vector<std::string> suggestions;
@@ -54,15 +65,15 @@ class DocumentCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_.Write("SECTION.TXT", kThreeLineCatalogue);
-    form_ = std::make_unique<slab::form::SlabForm>(view_, catalogue_, slab::calc::DecimalSeparator(),
-                                                 (dir_.path() / "SECTION.TXT").string());
+    form_ = std::make_unique<slab::form::SlabForm>(view_, catalogue_, slab::calc::DecimalSeparator(), preferences_,
+                                                   (dir_.path() / "SECTION.TXT").string());
     form_->Created();
     form_->AboutToShow();
     view_.report = "what the user typed";
   }
 
   slab::form::DocumentCommands Commands(slab::form::PdfWriter pdf = {}) {
-    return {view_, catalogue_, *form_, std::move(pdf), [] { return std::string("2026-01-02"); }};
+    return {view_, catalogue_, *form_, preferences_, std::move(pdf), [] { return std::string("2026-01-02"); }};
   }
   std::string Path(const char* name) const { return (dir_.path() / name).string(); }
   std::size_t FileCount() const {
@@ -71,6 +82,7 @@ class DocumentCommandsTest : public ::testing::Test {
 
   slab::testing::TempDir dir_;
   FakeView view_;
+  slab::testing::FakePreferences preferences_;
   slab::catalogue::DeckCatalogue catalogue_;
   std::unique_ptr<slab::form::SlabForm> form_;
   FakeDialogs dialogs_;
@@ -83,7 +95,7 @@ TEST_F(DocumentCommandsTest, SavesTheSheetOfTheBoxesAndLeavesTheReportArea) {
   EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"YX75-200-600_2026-01-02.html"});
   EXPECT_FALSE(dialogs_.pdf_offered);
   const std::string html = ReadFile(Path("sheet.html"));
-  slab::sheet::SheetRequest request{view_.boxes, {}, "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0"};
+  slab::sheet::SheetRequest request{view_.boxes, {}, "YX75-200-600", "2026-01-02", "comb_slab", "1.0.0", {}, {}};
   EXPECT_EQ(html, slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)));
   EXPECT_EQ(view_.report, "what the user typed");
 }
@@ -119,6 +131,7 @@ TEST_F(DocumentCommandsTest, ASlabThatCannotBeCalculatedGivesCalculatesBoxAndNoF
   EXPECT_EQ(view_.error_boxes[0].caption, "组合楼板(Quarnel)");
   EXPECT_EQ(view_.error_boxes[0].text, "'8o' is not a valid floating point value.");
   EXPECT_TRUE(dialogs_.suggestions.empty()) << "a file was asked for";
+  EXPECT_TRUE(dialogs_.titles_offered.empty()) << "a title block was asked for";
   EXPECT_EQ(dialogs_.printed, "");
   EXPECT_EQ(FileCount(), 1u);
   EXPECT_EQ(view_.report, "what the user typed");
@@ -204,6 +217,172 @@ TEST_F(DocumentCommandsTest, CancelledDialogsDoNothing) {
   Commands().OpenInputs(dialogs_);
   EXPECT_EQ(view_.boxes, before);
   EXPECT_EQ(FileCount(), 1u);
+}
+
+// A title block with every field in Chinese, as a design institute fills it.
+slab::design::TitleBlock InstituteTitle() {
+  return {"滨江花园二期", "2026-017", "B-3/2F 楼板", "张三", "李四", "王五"};
+}
+
+slab::design::TitleBlock ProjectOnly(const char* project) {
+  slab::design::TitleBlock title;
+  title.project = project;
+  return title;
+}
+
+// The title block is asked for after the calculation and before the file,
+// filled with the values last used, in this command object and in the next
+// one (the next run).
+TEST_F(DocumentCommandsTest, TheTitleBlockIsAskedForAndRememberedAndNamesTheFile) {
+  form_->ChooseLoadFactors(slab::calc::LoadFactors::kGb55001);
+  dialogs_.title_answer = InstituteTitle();
+  dialogs_.sheet_answer = SheetTarget{Path("sheet.html"), SheetType::Html};
+  Commands().SaveSheet(dialogs_);
+  ASSERT_EQ(dialogs_.titles_offered.size(), 1u);
+  EXPECT_EQ(dialogs_.titles_offered[0], slab::design::TitleBlock{});
+  EXPECT_EQ(dialogs_.suggestions, std::vector<std::string>{"B-3_2F 楼板_2026-01-02.html"});
+  slab::sheet::SheetRequest request{view_.boxes,  {},
+                                    "YX75-200-600", "2026-01-02",
+                                    "comb_slab",    "1.0.0",
+                                    slab::calc::LoadFactors::kGb55001, InstituteTitle()};
+  EXPECT_EQ(ReadFile(Path("sheet.html")), slab::sheet::WriteHtml(slab::sheet::MakeSheet(request)));
+
+  dialogs_.title_answer.reset();  // OK on what is offered
+  Commands([](const slab::sheet::Sheet&) { return std::string("%PDF-"); }).PrintSheet(dialogs_);
+  ASSERT_EQ(dialogs_.titles_offered.size(), 2u);
+  EXPECT_EQ(dialogs_.titles_offered[1], InstituteTitle());
+  EXPECT_EQ(dialogs_.printed, "%PDF-");
+  EXPECT_EQ(slab::form::RememberedTitleBlock(preferences_), InstituteTitle());
+  EXPECT_EQ(preferences_.stored.at("slab"), "B-3/2F 楼板");
+
+  // Without a slab identifier the file is named after the model again.
+  dialogs_.title_answer = ProjectOnly("滨江花园二期");
+  Commands().SaveSheet(dialogs_);
+  EXPECT_EQ(dialogs_.suggestions.back(), "YX75-200-600_2026-01-02.html");
+}
+
+TEST_F(DocumentCommandsTest, CancelOnTheTitleBlockEndsTheSheetCommands) {
+  preferences_.stored["project"] = "旧工程";
+  dialogs_.cancel_title = true;
+  dialogs_.sheet_answer = SheetTarget{Path("s.html"), SheetType::Html};
+  Commands().SaveSheet(dialogs_);
+  Commands([](const slab::sheet::Sheet&) { return std::string("%PDF-"); }).PrintSheet(dialogs_);
+  EXPECT_EQ(dialogs_.titles_offered.size(), 2u);
+  EXPECT_EQ(dialogs_.titles_offered[0].project, "旧工程");
+  EXPECT_TRUE(dialogs_.suggestions.empty()) << "a file was asked for";
+  EXPECT_EQ(dialogs_.printed, "");
+  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(preferences_.stored, (std::map<std::string, std::string>{{"project", "旧工程"}}));
+  EXPECT_TRUE(view_.error_boxes.empty());
+}
+
+// The sheet names the model only while the six boxes hold what picking it
+// wrote; the eight others may hold anything.
+TEST_F(DocumentCommandsTest, AnEditedSectionIsNoLongerTheModels) {
+  std::string sheet_model = "<no sheet>";
+  const auto commands = [&] {
+    return Commands([&](const slab::sheet::Sheet& s) {
+      sheet_model = s.model;
+      return std::string("%PDF-");
+    });
+  };
+  struct Case {
+    const char* name;
+    Input box;
+    const char* text;
+    std::string model;
+  };
+  const Case cases[] = {
+      {"AsPicked", Input::L, "2.4", "YX75-200-600"},
+      {"SpanAndConcreteAreTheUsers", Input::hc, "120", "YX75-200-600"},
+      {"DepthEdited", Input::hs, "60", ""},
+      {"ThicknessEdited", Input::TK, "0.5", ""},
+      {"SameNumberOtherDigits", Input::hs, "75.0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_->LoadCatalogue();  // the first model applied
+    view_.boxes[slab::calc::Index(c.box)] = c.text;
+    commands().PrintSheet(dialogs_);
+    EXPECT_EQ(sheet_model, c.model);
+    EXPECT_EQ(commands().AppliedModel(), c.model);
+    EXPECT_EQ(view_.selected, 0) << "the list keeps the pick";
+  }
+  // The typed text back, the model is named again.
+  view_.boxes[slab::calc::Index(Input::hs)] = "75";
+  commands().PrintSheet(dialogs_);
+  EXPECT_EQ(sheet_model, "YX75-200-600");
+  // Saved inputs name the list's model, edited or not: opening them selects it.
+  view_.boxes[slab::calc::Index(Input::TK)] = "0.5";
+  EXPECT_EQ(commands().CurrentInputs().model, "YX75-200-600");
+}
+
+TEST_F(DocumentCommandsTest, OpeningAModelTheCatalogueDoesNotListSelectsNoneAndSaysSo) {
+  dir_.Write("other.csv", "model,L,hs\nYX99-300-900,3,60\n");
+  dialogs_.path_answer = Path("other.csv");
+  view_.ExpectErrorBoxes(1);
+  Commands().OpenInputs(dialogs_);
+  slab::calc::BoxTexts expected = slab::calc::kDesignTimeTexts;
+  expected[slab::calc::Index(Input::L)] = "3";
+  expected[slab::calc::Index(Input::hs)] = "60";
+  EXPECT_EQ(view_.boxes, expected);
+  EXPECT_EQ(view_.selected, -1);
+  ASSERT_EQ(view_.error_boxes.size(), 1u);
+  EXPECT_EQ(view_.error_boxes[0].caption, "组合楼板(Quarnel)");
+  EXPECT_EQ(view_.error_boxes[0].text, "The catalogue lists no model named \"YX99-300-900\"; no model is selected.");
+  EXPECT_EQ(Commands().AppliedModel(), "");
+  // A file without a model leaves none selected either, and says nothing.
+  form_->LoadCatalogue();
+  dir_.Write("none.csv", "L\n3\n");
+  dialogs_.path_answer = Path("none.csv");
+  Commands().OpenInputs(dialogs_);
+  EXPECT_EQ(view_.selected, -1);
+  EXPECT_EQ(view_.error_boxes.size(), 1u);
+}
+
+// The load factors and the title block of a file's row: taken when given;
+// without a load_factors column the file was saved with the designed
+// factors, while a title block left out keeps the one remembered; a
+// load_factors text that names no set refuses the row.
+TEST_F(DocumentCommandsTest, OpenedInputsRestoreTheLoadFactorsAndTheTitleBlock) {
+  slab::design::BatchRow row;
+  row.model = "YX51-250-750";
+  row.inputs[slab::calc::Index(Input::L)] = "3";
+  row.load_factors = "GB55001";
+  row.title = InstituteTitle();
+  Commands().ApplyOpenedInputs(row, Path("slab.csv"));
+  EXPECT_EQ(form_->load_factors(), slab::calc::LoadFactors::kGb55001);
+  EXPECT_EQ(preferences_.stored.at("load_factors"), "gb55001");
+  EXPECT_EQ(slab::form::RememberedTitleBlock(preferences_), InstituteTitle());
+  EXPECT_EQ(view_.selected, 1);
+  const slab::sheet::SavedInputs saved = Commands().CurrentInputs();
+  EXPECT_EQ(saved.factors, slab::calc::LoadFactors::kGb55001);
+  EXPECT_EQ(saved.title, InstituteTitle());
+  EXPECT_EQ(saved.texts, view_.boxes);
+
+  const slab::calc::BoxTexts before = view_.boxes;
+  const int selected = view_.selected;
+  slab::design::BatchRow unknown = row;
+  unknown.load_factors = "gb50068";
+  unknown.title = ProjectOnly("另一工程");
+  view_.ExpectErrorBoxes(1);
+  Commands().ApplyOpenedInputs(unknown, Path("unknown.csv"));
+  ASSERT_EQ(view_.error_boxes.size(), 1u);
+  EXPECT_EQ(view_.error_boxes[0].text, "The file \"" + Path("unknown.csv") +
+                                           "\" holds no slab inputs: load_factors \"gb50068\" is unknown; use "
+                                           "gb50009 (1.2/1.4, GB 50009-2012) or gb55001 (1.3/1.5, GB 55001-2021).");
+  EXPECT_EQ(view_.boxes, before);
+  EXPECT_EQ(view_.selected, selected);
+  EXPECT_EQ(form_->load_factors(), slab::calc::LoadFactors::kGb55001);
+  EXPECT_EQ(slab::form::RememberedTitleBlock(preferences_), InstituteTitle());
+
+  // Neither given: the designed factors, as the file was saved with them.
+  slab::design::BatchRow plain;
+  plain.inputs[slab::calc::Index(Input::L)] = "4";
+  Commands().ApplyOpenedInputs(plain, Path("plain.csv"));
+  EXPECT_EQ(view_.boxes[slab::calc::Index(Input::L)], "4");
+  EXPECT_EQ(form_->load_factors(), slab::calc::LoadFactors::kGb50009);
+  EXPECT_EQ(slab::form::RememberedTitleBlock(preferences_), InstituteTitle());
 }
 
 TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {

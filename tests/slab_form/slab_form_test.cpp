@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "slab_catalogue/deck_catalogue.h"
 #include "support/system_reasons.h"
 #include "support/temp_dir.h"
+#include "fake_preferences.h"
 #include "fake_view.h"
+#include "support/line_search.h"
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/report.h"
 #include "slab_form/form_layout.h"
@@ -29,7 +34,7 @@ class SlabFormTest : public ::testing::Test {
 
   // The window created and shown, as the toolkit runs them.
   slab::form::SlabForm& Start(const slab::calc::DecimalSeparator& sep = {}) {
-    form_ = std::make_unique<slab::form::SlabForm>(view_, catalogue_, sep, CataloguePath());
+    form_ = std::make_unique<slab::form::SlabForm>(view_, catalogue_, sep, preferences_, CataloguePath());
     form_->Created();
     form_->AboutToShow();
     return *form_;
@@ -37,9 +42,10 @@ class SlabFormTest : public ::testing::Test {
 
   // The report the calculation writes for the texts the boxes hold, as the
   // report area shows it.
-  std::string CoreReport(const slab::calc::DecimalSeparator& sep = {}) const {
+  std::string CoreReport(const slab::calc::DecimalSeparator& sep = {},
+                         slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors) const {
     slab::calc::StringListReport report;
-    slab::calc::CalculateSlab(view_.boxes, report, sep);
+    slab::calc::CalculateSlab(view_.boxes, report, sep, factors);
     std::string text = report.Text();
     text.pop_back();  // the area holds no break after its last row
     return text;
@@ -47,6 +53,7 @@ class SlabFormTest : public ::testing::Test {
 
   slab::testing::TempDir dir_;
   FakeView view_;
+  slab::testing::FakePreferences preferences_;
   slab::catalogue::DeckCatalogue catalogue_;
   std::unique_ptr<slab::form::SlabForm> form_;
 };
@@ -257,6 +264,71 @@ TEST_F(SlabFormTest, RegionalSymbolServesEveryLaterReadingAndWriting) {
   form.LoadCatalogue();
   ASSERT_EQ(view_.error_boxes.size(), 1u);
   EXPECT_EQ(view_.error_boxes[0].text, "'1.2' is not a valid floating point value.");
+}
+
+// The report's lines, as the report area holds them.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// The menu's choice is Calculate's from the next click on, and the next form
+// (the next run) starts with it. The first model's construction stage:
+// g1k = (0.145 + 2.684) kN/m2 * 0.20 m = 0.566 kN/m and q1k = 1.5 * 0.20 =
+// 0.30 kN/m, so 1.2 * 0.566 = 0.68 and 1.3 * 0.566 = 0.74, 1.5 * 0.30 = 0.45.
+TEST_F(SlabFormTest, ChosenLoadFactorsCalculateFromTheNextClickAndAreRemembered) {
+  using slab::testing::LineStartingWith;
+  WriteCatalogue(kThreeLineCatalogue);
+  auto& form = Start();
+  form.Calculate();
+  EXPECT_EQ(form.load_factors(), slab::calc::LoadFactors::kGb50009);
+  EXPECT_EQ(view_.report, CoreReport());
+  EXPECT_EQ(LineStartingWith(Lines(view_.report), "g1="), "g1=1.2*g1k=0.68 kN/m");
+
+  form.ChooseLoadFactors(slab::calc::LoadFactors::kGb55001);
+  EXPECT_EQ(view_.report, CoreReport()) << "choosing recalculated";
+  EXPECT_EQ(preferences_.stored, (std::map<std::string, std::string>{{"load_factors", "gb55001"}}));
+  form.Calculate();
+  EXPECT_EQ(view_.report, CoreReport({}, slab::calc::LoadFactors::kGb55001));
+  const std::vector<std::string> lines = Lines(view_.report);
+  EXPECT_EQ(LineStartingWith(lines, "g1="), "g1=1.3*g1k=0.74 kN/m");
+  EXPECT_EQ(LineStartingWith(lines, "q1="), "q1=1.5*q1k=0.45 kN/m");
+
+  view_ = FakeView();
+  Start().Calculate();
+  EXPECT_EQ(form_->load_factors(), slab::calc::LoadFactors::kGb55001);
+  EXPECT_EQ(LineStartingWith(Lines(view_.report), "g1="), "g1=1.3*g1k=0.74 kN/m");
+}
+
+// What another version or a hand left under the key: a set's key in any
+// letter case, anything else is the default.
+TEST_F(SlabFormTest, ARememberedTextThatNamesNoSetGivesTheDefault) {
+  WriteCatalogue(kThreeLineCatalogue);
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored;
+    slab::calc::LoadFactors factors;
+  };
+  using slab::calc::LoadFactors;
+  const Case cases[] = {
+      {"None", std::nullopt, LoadFactors::kGb50009},     {"Gb55001", "gb55001", LoadFactors::kGb55001},
+      {"UpperCase", "GB55001", LoadFactors::kGb55001},   {"Gb50009", "gb50009", LoadFactors::kGb50009},
+      {"Empty", "", LoadFactors::kGb50009},              {"Blank", " gb55001", LoadFactors::kGb50009},
+      {"OtherCode", "gb50068", LoadFactors::kGb50009},   {"Number", "1", LoadFactors::kGb50009},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    preferences_.stored.clear();
+    if (c.stored) preferences_.stored["load_factors"] = *c.stored;
+    view_ = FakeView();
+    Start().Calculate();
+    EXPECT_EQ(form_->load_factors(), c.factors);
+    EXPECT_EQ(view_.report, CoreReport({}, c.factors));
+  }
 }
 
 }  // namespace

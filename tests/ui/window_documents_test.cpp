@@ -17,6 +17,9 @@ using slab::testing::ReadFile;
 class PreparedDialogs final : public slab::form::DocumentDialogs {
  public:
   explicit PreparedDialogs(std::string path) : path_(std::move(path)) {}
+  std::optional<slab::design::TitleBlock> EditTitleBlock(const slab::design::TitleBlock& last) override {
+    return last;
+  }
   std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view, bool pdf) override {
     return slab::form::SheetTarget{path_, pdf ? slab::form::SheetType::Pdf : slab::form::SheetType::Html};
   }

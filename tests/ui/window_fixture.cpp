@@ -9,7 +9,7 @@ void WindowTest::WriteCatalogue(const std::string& bytes) {
 }
 
 slab::ui::SlabWindow& WindowTest::Start() {
-  form_ = std::make_unique<slab::ui::SlabWindow>(catalogue_, separator_);
+  form_ = std::make_unique<slab::ui::SlabWindow>(catalogue_, separator_, *preferences_);
   form_->show();
   return *form_;
 }

@@ -19,6 +19,7 @@
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_input.h"
 #include "ui/error_display.h"
+#include "ui/settings_preferences.h"
 #include "ui/slab_window.h"
 
 // The window's control with object name `name` (Edit1, ComboBox1, ...), the
@@ -59,6 +60,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     old_cwd_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    preferences_ = std::make_unique<slab::ui::SettingsPreferences>(SettingsFile());
     previous_ = slab::ui::SetErrorBoxFunction([this](const QString& caption, const QString& text) {
       boxes_.push_back({caption, text});
       if (static_cast<int>(boxes_.size()) > allowed_boxes_) {
@@ -77,6 +79,8 @@ class WindowTest : public ::testing::Test {
 
   void WriteCatalogue(const std::string& bytes);
   QString CataloguePath() const { return QDir(dir_.path()).absoluteFilePath(QStringLiteral("SECTION.TXT")); }
+  // Where the window's preferences are kept, in place of the user's own.
+  QString SettingsFile() const { return QDir(dir_.path()).absoluteFilePath(QStringLiteral("comb_slab.ini")); }
 
   // Creates the window (FormCreate) and shows it (FormShow).
   slab::ui::SlabWindow& Start();
@@ -90,6 +94,7 @@ class WindowTest : public ::testing::Test {
   int allowed_boxes_ = 0;
   slab::catalogue::DeckCatalogue catalogue_;
   slab::calc::DecimalSeparator separator_;
+  std::unique_ptr<slab::ui::SettingsPreferences> preferences_;
   std::unique_ptr<slab::ui::SlabWindow> form_;
 };
 

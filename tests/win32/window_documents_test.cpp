@@ -18,6 +18,9 @@ namespace {
 class PreparedDialogs final : public slab::form::DocumentDialogs {
  public:
   PreparedDialogs(HWND owner, std::string path) : native_(owner), path_(std::move(path)) {}
+  std::optional<slab::design::TitleBlock> EditTitleBlock(const slab::design::TitleBlock& last) override {
+    return last;
+  }
   std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override {
     suggested_ = std::string(suggested);
     EXPECT_FALSE(pdf) << "Windows offers HTML only";
@@ -72,7 +75,7 @@ class Win32DocumentsTest : public Win32WindowTest {
 TEST_F(Win32DocumentsTest, ContextMenuKeepsTheEditEntriesAndAddsTheFourCommands) {
   CopySampleCatalogue();
   Start();
-  HMENU menu = slab::win32::BuildReportAreaMenu(Control(L"Memo1"));
+  HMENU menu = slab::win32::BuildReportAreaMenu(Control(L"Memo1"), window_->load_factors());
   std::vector<std::string> entries;
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {
     wchar_t text[64] = {};
@@ -80,8 +83,9 @@ TEST_F(Win32DocumentsTest, ContextMenuKeepsTheEditEntriesAndAddsTheFourCommands)
     entries.push_back(text[0] ? slab::os::Utf8FromWide(text) : "-");
   }
   DestroyMenu(menu);
-  ASSERT_GE(entries.size(), 5u);
-  const std::vector<std::string> ours(entries.end() - 5, entries.end());
+  const auto first = std::find(entries.begin(), entries.end(), "保存计算书…\tCtrl+S");
+  ASSERT_NE(first, entries.end());
+  const std::vector<std::string> ours(first - 1, first + 4);
   EXPECT_EQ(ours, (std::vector<std::string>{"-", "保存计算书…\tCtrl+S", "打印计算书…\tCtrl+P",
                                             "保存输入…\tCtrl+Shift+S", "打开输入…\tCtrl+O"}));
   EXPECT_NE(std::find(entries.begin(), entries.end(), "复制(&C)"), entries.end());

@@ -6,6 +6,7 @@
 #include "slab_os/utf16.h"
 
 void Win32WindowTest::SetUp() {
+  RegDeleteTreeW(HKEY_CURRENT_USER, std::wstring(kTestPreferencesKey).c_str());
   old_folder_ = std::filesystem::current_path();
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   folder_ = std::filesystem::temp_directory_path() /
@@ -32,6 +33,7 @@ void Win32WindowTest::TearDown() {
   std::filesystem::current_path(old_folder_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
+  RegDeleteTreeW(HKEY_CURRENT_USER, std::wstring(kTestPreferencesKey).c_str());
   EXPECT_EQ(static_cast<int>(boxes_.size()), allowed_boxes_) << "error boxes announced but not shown";
 }
 
@@ -40,7 +42,7 @@ void Win32WindowTest::CopySampleCatalogue() const {
 }
 
 slab::win32::MainWindow& Win32WindowTest::Start() {
-  window_ = std::make_unique<slab::win32::MainWindow>(catalogue_, separator_);
+  window_ = std::make_unique<slab::win32::MainWindow>(catalogue_, separator_, preferences_);
   window_->Show(SW_SHOWNORMAL);
   Pump();
   return *window_;

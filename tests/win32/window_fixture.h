@@ -13,6 +13,11 @@
 #include "slab_calc/decimal_separator.h"
 #include "win32/error_box.h"
 #include "win32/main_window.h"
+#include "win32/registry_preferences.h"
+
+// The registry key the tests' windows keep their preferences under, emptied
+// before and after each test, so the user's own stay untouched.
+inline constexpr std::wstring_view kTestPreferencesKey = L"Software\\comb_slab_tests";
 
 // The window class a control was created with ("Edit", "Button").
 inline std::wstring ClassOf(HWND control) {
@@ -72,5 +77,6 @@ class Win32WindowTest : public ::testing::Test {
   int allowed_boxes_ = 0;
   slab::catalogue::DeckCatalogue catalogue_;
   slab::calc::DecimalSeparator separator_;
+  slab::win32::RegistryPreferences preferences_{kTestPreferencesKey};
   std::unique_ptr<slab::win32::MainWindow> window_;
 };

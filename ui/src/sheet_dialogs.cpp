@@ -9,6 +9,7 @@
 #include "slab_calc/slab_error.h"
 #include "slab_os/file_replace.h"
 #include "ui/application_texts.h"
+#include "ui/title_block_dialog.h"
 
 namespace slab::ui {
 namespace {
@@ -42,6 +43,10 @@ void SendToPrinter(std::string_view document, const QPrinter& printer, std::stri
 }
 
 }  // namespace
+
+std::optional<slab::design::TitleBlock> SheetDialogs::EditTitleBlock(const slab::design::TitleBlock& last) {
+  return slab::ui::EditTitleBlock(parent_, last);
+}
 
 std::optional<slab::form::SheetTarget> SheetDialogs::ChooseSheetFile(std::string_view suggested, bool pdf) {
   QString filter = pdf ? kPdfFilter : kHtmlFilter;

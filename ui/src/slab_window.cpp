@@ -59,10 +59,10 @@ class DropDownListStyle final : public QProxyStyle {
 }  // namespace
 
 SlabWindow::SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator,
-                       QWidget* parent)
+                       slab::form::Preferences& preferences, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      form_(*this, catalogue, separator) {
+      form_(*this, catalogue, separator, preferences) {
   // The name the window is known by, kept as its object name.
   setObjectName(Latin1(kWindowName));
   setWindowTitle(WindowCaption());
@@ -79,7 +79,7 @@ SlabWindow::SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::ca
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
-  documents_ = new ReportAreaDocuments(this, report_area_, *this, catalogue, form_);
+  documents_ = new ReportAreaDocuments(this, report_area_, *this, catalogue, form_, preferences);
   form_.Created();
 }
 

@@ -20,8 +20,10 @@ void AddModelOptions(CLI::App& report, ModelOption& options);
 // picking it in the window does, except those given on the command line.
 // Names match as shown (a GB18030 catalogue's names in UTF-8) or as stored.
 // Returns 0, 1 when the catalogue does not load (its message on `err`) or 2
-// for an unknown name (the listed names on `err`).
+// for an unknown name (the listed names on `err`). `applied`, when given,
+// gets the model the six boxes then hold: the name as given, or empty when
+// there is none or an option typed one of its boxes with another text.
 int ApplyModelOption(const CLI::App& report, const ModelOption& options, const std::string& decimal_separator,
-                     slab::calc::BoxTexts& texts, std::ostream& err);
+                     slab::calc::BoxTexts& texts, std::ostream& err, std::string* applied = nullptr);
 
 }  // namespace slab::cli

@@ -40,6 +40,12 @@ DeckTexts RecordBoxTexts(const DeckModel& record, const slab::calc::DecimalSepar
 std::optional<DeckTexts> ModelBoxTexts(const DeckCatalogue& catalogue, int entry,
                                        const slab::calc::DecimalSeparator& separator);
 
+// Whether the boxes still hold the section `record` puts there: each of its
+// six boxes the text picking it writes now, exactly. A box edited since, even
+// to the same number in other digits ("75.0"), makes the section the user's.
+bool BoxesHoldModel(const DeckModel& record, const slab::calc::BoxTexts& texts,
+                    const slab::calc::DecimalSeparator& separator);
+
 // Whether `name` names a model: as its file stores the name (`stored`), or as
 // the list shows it (`shown`, its DisplayName). Every lookup by name asks this.
 inline bool NamesModel(std::string_view name, std::string_view stored, std::string_view shown) {

@@ -7,7 +7,9 @@
 #include "slab_catalogue/catalogue_file.h"
 #include "slab_catalogue/deck_catalogue.h"
 #include "slab_calc/decimal_separator.h"
+#include "slab_calc/load_factors.h"
 #include "slab_form/form_view.h"
+#include "slab_form/preferences.h"
 
 namespace slab::form {
 
@@ -27,10 +29,11 @@ class ScreenBuffer;
 // applied, and the report area has the focus.
 class SlabForm {
  public:
-  // The catalogue belongs to the application and outlives the form.
-  // `catalogue_file` is looked up in the working directory when relative.
+  // The catalogue and the preferences belong to the application and outlive
+  // the form; the load factors start as remembered there. `catalogue_file`
+  // is looked up in the working directory when relative.
   SlabForm(FormView& view, slab::catalogue::DeckCatalogue& catalogue, slab::calc::DecimalSeparator separator,
-           std::string catalogue_file = slab::catalogue::kCatalogueFileName);
+           Preferences& preferences, std::string catalogue_file = slab::catalogue::kCatalogueFileName);
   ~SlabForm();
   SlabForm(const SlabForm&) = delete;
   SlabForm& operator=(const SlabForm&) = delete;
@@ -40,7 +43,8 @@ class SlabForm {
   // The window is about to become visible: Load again.
   void AboutToShow();
 
-  // The Calculate button: the report of the fourteen box texts.
+  // The Calculate button: the report of the fourteen box texts, with the
+  // load factors chosen.
   void Calculate();
   // The Load button: reads the catalogue, lists its models, selects and
   // applies the first; the report area ends empty after a complete load.
@@ -55,6 +59,12 @@ class SlabForm {
   void RegionalSettingsChanged(slab::calc::DecimalSeparator separator);
   const slab::calc::DecimalSeparator& separator() const { return separator_; }
 
+  // The load factors of the report area's menu: used from the next
+  // calculation on (the report shown stays as it is) and remembered for the
+  // next run.
+  void ChooseLoadFactors(slab::calc::LoadFactors factors);
+  slab::calc::LoadFactors load_factors() const { return factors_; }
+
  private:
   void Run(const std::function<void()>& handler);
   // Ends a handler: the report area brought up to date, then the error box
@@ -68,6 +78,8 @@ class SlabForm {
   FormView& view_;
   slab::catalogue::DeckCatalogue& catalogue_;
   slab::calc::DecimalSeparator separator_;
+  Preferences& preferences_;
+  slab::calc::LoadFactors factors_;
   std::string catalogue_file_;
   std::unique_ptr<ScreenBuffer> screen_;
 };

@@ -14,6 +14,7 @@
 #include "slab_calc/slab_input.h"
 #include "slab_form/form_layout.h"
 #include "slab_form/form_view.h"
+#include "slab_form/preferences.h"
 #include "slab_form/slab_form.h"
 #include "ui/report_area_documents.h"
 #include "ui/clickable_image.h"
@@ -31,10 +32,11 @@ namespace slab::ui {
 class SlabWindow final : public QWidget, private slab::form::FormView {
   Q_OBJECT
  public:
-  // The catalogue belongs to the application and outlives the window.
-  // Creating the window loads the catalogue once; showing it, once more.
+  // The catalogue and the preferences belong to the application and outlive
+  // the window. Creating the window loads the catalogue once; showing it,
+  // once more.
   SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::calc::DecimalSeparator& separator,
-             QWidget* parent = nullptr);
+             slab::form::Preferences& preferences, QWidget* parent = nullptr);
 
   // The report area's document commands (sheet and inputs).
   ReportAreaDocuments& Documents() const { return *documents_; }
