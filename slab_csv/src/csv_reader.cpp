@@ -86,8 +86,8 @@ struct CsvStreamReader::State {
   OnRecord on_record;
   csv_parser parser{};
   Collector c;
-  std::string pending;  // the start of a line whose break has not come yet
-  bool started = false; // past a byte order mark, or sure there is none
+  std::string pending;   // the start of a line whose break has not come yet
+  bool started = false;  // past a byte order mark, or sure there is none
   std::optional<std::size_t> fields;
 };
 

@@ -26,7 +26,6 @@ FileReadError Failure(FileFault fault, const std::string& name, int error) {
   return ReadFailure(fault, name, std::generic_category().message(error));
 }
 
-
 // Opens a regular file for reading, or says why not.
 std::optional<FileReadError> OpenRegularFile(const std::string& name, FileDescriptor& file, struct stat& info) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer and the program

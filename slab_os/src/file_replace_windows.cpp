@@ -60,8 +60,8 @@ FileReplacement::System* WriteBeside(const std::wstring& target, std::string& re
   const std::filesystem::path path(target);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : L".";
   const std::wstring temporary =
-      (folder / PathFromName(TemporaryNameBeside(NameFromPath(path.filename()),
-                                                 std::to_string(GetCurrentProcessId()) + ".tmp")))
+      (folder /
+       PathFromName(TemporaryNameBeside(NameFromPath(path.filename()), std::to_string(GetCurrentProcessId()) + ".tmp")))
           .wstring();
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -107,8 +107,8 @@ std::optional<std::string> CommitReplacement(FileReplacement::System& system) {
   HANDLE file = system.file;
   system.file = INVALID_HANDLE_VALUE;
   if (!CloseHandle(file)) return SystemReason(GetLastError());
-  if (!system.temporary.empty() &&
-      !MoveFileExW(system.temporary.c_str(), system.target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!system.temporary.empty() && !MoveFileExW(system.temporary.c_str(), system.target.c_str(),
+                                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return SystemReason(GetLastError());
   }
   system.committed = true;
