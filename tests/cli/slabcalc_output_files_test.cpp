@@ -20,7 +20,9 @@
 #include "run_slabcalc.h"
 #include "support/temp_dir.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace {
 
