@@ -1,5 +1,6 @@
 #include "cli/batch_command.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -24,17 +25,6 @@ namespace {
 using slab::design::BatchRow;
 using slab::design::Check;
 using slab::design::SlabOutcome;
-
-// A run that can use other factors than the designed ones says which each
-// row used, in a column after the id; without one the results are as they
-// always were.
-bool NamesFactors(const BatchOptions& options, const std::vector<BatchRow>& rows) {
-  if (options.factors_given) return true;
-  for (const BatchRow& r : rows) {
-    if (r.load_factors) return true;
-  }
-  return false;
-}
 
 std::vector<std::string> HeaderFields(bool names_factors) {
   std::vector<std::string> fields = {"id", "section"};
@@ -98,34 +88,83 @@ void RefuseOutputOverAnInput(const BatchOptions& options) {
   }
 }
 
-bool AnyModel(const std::vector<BatchRow>& rows) {
-  for (const BatchRow& r : rows) {
-    if (!r.model.empty()) return true;
-  }
-  return false;
+// Hands each row of the schedule over in order, reading the file piece by
+// piece, so that no more than one row is held. Throws slab::csv::CsvError.
+std::optional<slab::os::FileReadError> ForEachRow(const std::string& file,
+                                                  const std::function<void(const BatchRow&)>& on_row) {
+  std::optional<slab::design::InputRowReader> columns;
+  slab::csv::CsvStreamReader reader([&](slab::csv::CsvRecord&& record) {
+    if (!columns) {
+      columns.emplace(record);
+    } else {
+      on_row(columns->Row(record));
+    }
+  });
+  const auto error = slab::os::ReadRegularFileInPieces(file, [&reader](std::string_view piece) {
+    reader.Feed(piece);
+    return true;
+  });
+  if (error) return error;
+  reader.Finish();
+  if (!columns) throw slab::design::NoHeaderError();
+  return std::nullopt;
 }
 
+// What the first reading finds out before anything is written: the file is
+// well-formed and whether a row needs the catalogue or names its factors.
+struct ScheduleScan {
+  bool any_model = false;
+  bool any_factors = false;
+};
+
 // The models of the catalogue, loaded only when a row names one.
-std::optional<std::string> LoadModels(const BatchOptions& options, const std::vector<BatchRow>& rows,
+std::optional<std::string> LoadModels(const BatchOptions& options, const ScheduleScan& scan,
                                       const slab::calc::DecimalSeparator& sep, std::vector<CatalogueModel>& models) {
-  if (!AnyModel(rows)) return std::nullopt;
+  if (!scan.any_model) return std::nullopt;
   slab::catalogue::DeckCatalogue catalogue;
   if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) return slab::calc::ErrorBoxText(*error);
   models = ListedModels(catalogue, sep);
   return std::nullopt;
 }
 
-std::string BatchCsv(const BatchOptions& options, const std::vector<BatchRow>& rows,
-                     const std::vector<CatalogueModel>& models, const slab::calc::DecimalSeparator& sep) {
-  const bool names_factors = NamesFactors(options, rows);
-  std::string csv = slab::csv::CsvLine(HeaderFields(names_factors));
-  for (const BatchRow& row : rows) {
+// Where the results go, a line at a time: standard output, or the output
+// file, which replaces the old one only once complete.
+class ResultSink {
+ public:
+  ResultSink(const std::string& output, std::ostream& out) : out_(out) {
+    if (!output.empty()) file_.emplace(output);
+  }
+  std::optional<std::string> Open() { return file_ ? file_->Open() : std::nullopt; }
+  std::optional<std::string> Write(const std::string& line) {
+    if (file_) return file_->Write(line);
+    out_ << line;
+    return std::nullopt;
+  }
+  std::optional<std::string> Close() { return file_ ? file_->Commit() : std::nullopt; }
+
+ private:
+  std::ostream& out_;
+  std::optional<slab::os::FileReplacement> file_;
+};
+
+// A run that can use other factors than the designed ones says which each
+// row used, in a column after the id; without one the results are as they
+// always were.
+std::optional<std::string> WriteResults(const BatchOptions& options, const ScheduleScan& scan,
+                                        const std::vector<CatalogueModel>& models,
+                                        const slab::calc::DecimalSeparator& sep, ResultSink& sink) {
+  const bool names_factors = options.factors_given || scan.any_factors;
+  if (auto error = sink.Write(slab::csv::CsvLine(HeaderFields(names_factors)))) return error;
+  std::optional<std::string> failure;
+  const auto read_error = ForEachRow(options.file, [&](const BatchRow& row) {
+    if (failure) return;
     std::vector<std::string> fields =
         RowFields(row, Calculate(row, models, options.catalogue, sep, options.factors), sep);
     if (names_factors) fields.insert(fields.begin() + 1, FactorsField(row, options.factors));
-    csv += slab::csv::CsvLine(fields);
-  }
-  return csv;
+    failure = sink.Write(slab::csv::CsvLine(fields));
+  });
+  if (read_error) return slab::calc::ErrorBoxText(read_error->text);
+  return failure;
 }
 
 std::string TitleColumns() {
@@ -166,32 +205,35 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   const slab::calc::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
   RefuseOutputOverAnInput(options);
-  std::string text;
-  if (const auto error = slab::os::ReadRegularFile(options.file, text)) {
-    err << slab::calc::ErrorBoxText(error->text) << '\n';
-    return 1;
-  }
-  std::vector<BatchRow> rows;
+  // Read twice: once to find every fault of the file before anything is
+  // written, then to check and write one row at a time.
+  ScheduleScan scan;
+  std::vector<CatalogueModel> models;
+  ResultSink sink(options.output, out);
   try {
-    rows = slab::design::ReadInputRows(text);
+    const auto read_error = ForEachRow(options.file, [&scan](const BatchRow& row) {
+      scan.any_model = scan.any_model || !row.model.empty();
+      scan.any_factors = scan.any_factors || row.load_factors.has_value();
+    });
+    if (read_error) {
+      err << slab::calc::ErrorBoxText(read_error->text) << '\n';
+      return 1;
+    }
+    if (const auto error = LoadModels(options, scan, sep, models)) {
+      err << *error << '\n';
+      return 1;
+    }
+    std::optional<std::string> failure = sink.Open();
+    if (!failure) failure = WriteResults(options, scan, models, sep, sink);
+    if (!failure) failure = sink.Close();
+    if (failure) {
+      err << slab::calc::ErrorBoxText(*failure) << '\n';
+      return 1;
+    }
   } catch (const slab::csv::CsvError& e) {
     // The header's cells are quoted in the message: control bytes in them
     // are shown, not passed to the terminal.
     err << VisibleText("slabcalc: " + options.file + ", " + e.message()) << '\n';
-    return 1;
-  }
-  std::vector<CatalogueModel> models;
-  if (const auto error = LoadModels(options, rows, sep, models)) {
-    err << *error << '\n';
-    return 1;
-  }
-  const std::string csv = BatchCsv(options, rows, models, sep);
-  if (options.output.empty()) {
-    out << csv;
-    return 0;
-  }
-  if (const auto failure = slab::os::WriteWholeFile(options.output, csv)) {
-    err << slab::calc::ErrorBoxText(*failure) << '\n';
     return 1;
   }
   return 0;

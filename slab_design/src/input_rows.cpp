@@ -12,12 +12,7 @@ namespace {
 using slab::csv::CsvError;
 using slab::csv::CsvRecord;
 
-// What a header cell names: an input, a field of the title block, or one of
-// the other columns.
-struct Column {
-  enum class Kind { Input, Model, Id, LoadFactors, Title } kind = Kind::Input;
-  std::size_t index = 0;  // of the input or the title field
-};
+using Column = InputColumn;
 
 constexpr std::string_view kId = "id";
 constexpr std::string_view kModel = "model";
@@ -98,11 +93,19 @@ std::vector<BatchRow> ReadInputRows(std::string_view csv_text) {
   return ReadInputRows(slab::csv::ReadCsvTable(csv_text));
 }
 
+InputRowReader::InputRowReader(const slab::csv::CsvRecord& header) : columns_(ReadHeader(header)) {}
+
+BatchRow InputRowReader::Row(const slab::csv::CsvRecord& record) const { return ReadRow(columns_, record); }
+
+slab::csv::CsvError NoHeaderError() {
+  return slab::csv::CsvError(1, "the file is empty; it needs a header row naming its columns");
+}
+
 std::vector<BatchRow> ReadInputRows(const std::vector<slab::csv::CsvRecord>& records) {
-  if (records.empty()) throw slab::csv::CsvError(1, "the file is empty; it needs a header row naming its columns");
-  const std::vector<Column> columns = ReadHeader(records.front());
+  if (records.empty()) throw NoHeaderError();
+  const InputRowReader reader(records.front());
   std::vector<BatchRow> rows;
-  for (std::size_t r = 1; r < records.size(); ++r) rows.push_back(ReadRow(columns, records[r]));
+  for (std::size_t r = 1; r < records.size(); ++r) rows.push_back(reader.Row(records[r]));
   return rows;
 }
 

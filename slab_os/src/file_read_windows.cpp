@@ -27,15 +27,35 @@ std::optional<FileReadError> RefuseAllButDiskFiles(HANDLE file, const std::strin
   }
 }
 
+// Opens a file on a disk for reading, or says why not. Others may read the
+// file while it is open, but not write it; a folder fails to open ("Access
+// is denied").
+std::optional<FileReadError> OpenDiskFile(const std::string& name, FileHandle& file) {
+  file.handle = CreateFileW(slab::os::WideFromUtf8(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file.handle == INVALID_HANDLE_VALUE) return Failure(FileFault::CannotOpen, name, GetLastError());
+  return RefuseAllButDiskFiles(file.handle, name);
+}
+
 }  // namespace
 
+std::optional<FileReadError> ReadRegularFileInPieces(const std::string& name,
+                                                     const std::function<bool(std::string_view)>& piece) {
+  FileHandle file{INVALID_HANDLE_VALUE};
+  if (auto error = OpenDiskFile(name, file)) return error;
+  std::string buffer(kReadPieceSize, '\0');
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.handle, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
+      return Failure(FileFault::CannotRead, name, GetLastError());
+    }
+    if (got == 0 || !piece(std::string_view(buffer.data(), got))) return std::nullopt;
+  }
+}
+
 std::optional<FileReadError> ReadRegularFile(const std::string& name, std::string& bytes) {
-  // Others may read the file while it is open, but not write it; a folder
-  // fails to open ("Access is denied").
-  FileHandle file{CreateFileW(slab::os::WideFromUtf8(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-  if (file.handle == INVALID_HANDLE_VALUE) return Failure(FileFault::CannotOpen, name, GetLastError());
-  if (auto refused = RefuseAllButDiskFiles(file.handle, name)) return refused;
+  FileHandle file{INVALID_HANDLE_VALUE};
+  if (auto error = OpenDiskFile(name, file)) return error;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.handle, &size)) return Failure(FileFault::CannotOpen, name, GetLastError());
 

@@ -2,6 +2,8 @@
 // ways, the lines errors name, and the batch file's header.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -179,6 +181,58 @@ TEST(CsvTest, EveryKindOfLineBreakCountsALine) {
   const std::vector<slab::design::BatchRow> rows = slab::design::ReadInputRows("L\r2.4\r3\r");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].id, "3");
+}
+
+// What the whole text gives, records or the error's line and text.
+std::string Outcome(const std::function<void(const slab::csv::CsvStreamReader::OnRecord&)>& read) {
+  std::string out;
+  try {
+    read([&out](slab::csv::CsvRecord&& r) {
+      out += std::to_string(r.line) + ":";
+      for (std::size_t i = 0; i < r.fields.size(); ++i) out += (r.given[i] ? "[" : "(") + r.fields[i] + "]";
+      out += "\n";
+    });
+  } catch (const slab::csv::CsvError& e) {
+    out += "error " + e.message();
+  }
+  return out;
+}
+
+// Fed in pieces of any size, split inside a CR LF, a quoted field or a
+// byte order mark, the stream gives the records and errors of the whole
+// text, each record as soon as its line has ended.
+TEST(CsvStreamReaderTest, AnySplitReadsAsTheWholeText) {
+  const std::string texts[] = {
+      "\xEF\xBB\xBFid,L\r\n A , 2.4 \r\n\r\n\"B\",\" 3 \"\r\n\"C\nD\",4",
+      "id,L\ra,1\rb,2\r",
+      "id,L\n\ra,1\n,\"\"\n",
+      "id,L\r\"x\ry\",1\rb,2\r",
+      "\xEF\xBB,x\n",
+      "\xEF",
+      "id,L\n1,2.4\n2,\"3\n3,4\n",
+      "id,L\n\n1,\"2.4\"x\n",
+      "id,L\n1,2.4\n2,3,4\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    auto in_pieces = [&text](std::size_t size) {
+      return Outcome([&](const auto& on_record) {
+        slab::csv::CsvStreamReader reader(on_record);
+        for (std::size_t at = 0; at < text.size(); at += size) reader.Feed(std::string_view(text).substr(at, size));
+        reader.Finish();
+      });
+    };
+    const std::string whole = in_pieces(text.size());
+    for (std::size_t size = 1; size < text.size(); ++size) EXPECT_EQ(in_pieces(size), whole) << "pieces of " << size;
+  }
+  int handed = 0;
+  slab::csv::CsvStreamReader reader([&handed](slab::csv::CsvRecord&&) { ++handed; });
+  reader.Feed("id,L\na,1\nb,");
+  EXPECT_EQ(handed, 2) << "a record is handed over when its line ends";
+  reader.Feed("2\r");
+  EXPECT_EQ(handed, 2) << "a CR may still be the start of CR LF";
+  reader.Feed("\n");
+  EXPECT_EQ(handed, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // cannot be written. Every command ends with a message and a failing status.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,13 @@ TEST(SlabcalcResourcesTest, OutOfMemoryEndsEveryCommandWithTheWindowsMessage) {
   // lines no longer do: the load stops at the first before storing the rest.)
   std::string many_models;
   for (int i = 0; i < 4'000'000; ++i) many_models += "0,A,1,2,3,4,5,6\n";
-  // A column of two million short cells: one slab each.
-  std::string one_column = "L\n";
-  for (int i = 0; i < 2'000'000; ++i) one_column += "3\n";
+  // One cell of 40 MB: a batch holds one row at a time, but the whole row.
+  const std::string one_cell = "L\n" + std::string(40'000'000, '3') + "\n";
   const MemoryCase cases[] = {
       {"Models", {"models", "--catalogue=FILE"}, many_models},
       {"ReportModel", {"report", "--model=A", "--catalogue=FILE"}, many_models},
       {"SpanTable", {"span-table", "--vary=LIVE:2", "--catalogue=FILE"}, many_models},
-      {"Batch", {"batch", "FILE"}, one_column},
+      {"Batch", {"batch", "FILE"}, one_cell},
   };
   slab::testing::TempDir dir;
   Launch launch;
@@ -73,6 +73,27 @@ TEST(SlabcalcResourcesTest, SmallRunsFitTheMemoryLimitOfTheTestAbove) {
   launch.memory_kib = kMemoryKib;
   const Outcome o = RunSlabcalcWith(launch, {"models", "--catalogue=" + slab::testing::TestData("span_catalogue.txt")});
   EXPECT_EQ(o.status, 0) << o.err;
+}
+
+// Rows are read, checked and written one at a time: 300,000 of them fit the
+// limit that a batch holding them all (over 300 MB) would exceed.
+TEST(SlabcalcResourcesTest, ManyRowsFitTheMemoryLimit) {
+#ifdef SLAB_UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "an address-space limit cannot hold a sanitized program";
+#endif
+  std::string schedule = "id,L,Is\n";
+  for (int i = 0; i < 300'000; ++i) schedule += "r" + std::to_string(i) + ",2.4,100\n";
+  slab::testing::TempDir dir;
+  const std::string file = dir.Write("many.csv", schedule);
+  const std::string output = (dir.path() / "results.csv").string();
+  Launch launch;
+  launch.memory_kib = kMemoryKib;
+  const Outcome o = RunSlabcalcWith(launch, {"batch", file, "--output=" + output});
+  EXPECT_EQ(o.status, 0) << o.err;
+  std::ifstream results(output);
+  int lines = 0;
+  for (std::string line; std::getline(results, line);) ++lines;
+  EXPECT_EQ(lines, 300'001);
 }
 
 TEST(SlabcalcResourcesTest, OutputThatCannotBeWrittenIsAFailure) {

@@ -231,7 +231,8 @@ TEST_F(DocumentCommandsTest, ARefusedFileChangesNothing) {
   Commands().OpenInputs(dialogs_);
   ASSERT_EQ(view_.error_boxes.size(), 2u);
   EXPECT_EQ(view_.error_boxes[0].text,
-            "The file \"" + Path("two.csv") + "\" holds no slab inputs: it holds 2 rows of inputs; it must hold one.");
+            "The file \"" + Path("two.csv") +
+                "\" holds no slab inputs: it holds more than one row of inputs; it must hold one.");
   EXPECT_EQ(view_.error_boxes[1].text.rfind("Cannot open file \"" + Path("none.csv") + "\". ", 0), 0u);
   EXPECT_EQ(view_.boxes, before);
   EXPECT_EQ(view_.selected, 0);

@@ -117,6 +117,9 @@ const std::string kHeader = "id,model,B1,B2,B3,hs,hc,TK,L,SDL,CONS,LIVE,fa,fc,Ec
 const std::string kRow = "a,,56,15,58,75,80,1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n";
 const std::string kTwoRows = kHeader + kRow + kRow;
 const std::string kHeaderOnly = kHeader;
+// Reading stops at the second row: what follows it is never read, so a
+// large file that is no saved inputs is refused at once.
+const std::string kTwoRowsThenAnything = kTwoRows + "\"never closed";
 const std::string kStrayQuote = kHeader + "a,\"x,56,15,58,75,80,1.2,2.4,1.5,1.5,2.5,215,11.9,28000,100\n";
 const std::string kShortRow = kHeader + "a,,56\n";
 const std::string kColumnTwice =
@@ -132,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "project_number, slab, calculated_by, checked_by, approved_by"},
         BadFile{"ColumnTwice", kColumnTwice.c_str(), "line 1: the column \"hC\" is named twice"},
         BadFile{"NoRow", kHeaderOnly.c_str(), "it holds 0 rows of inputs; it must hold one"},
-        BadFile{"TwoRows", kTwoRows.c_str(), "it holds 2 rows of inputs; it must hold one"},
+        BadFile{"TwoRows", kTwoRows.c_str(), "it holds more than one row of inputs; it must hold one"},
+        BadFile{"TwoRowsThenAnything", kTwoRowsThenAnything.c_str(),
+                "it holds more than one row of inputs; it must hold one"},
         BadFile{"Malformed", kStrayQuote.c_str(),
                 "it is not well-formed CSV (line 2: a quoted field is not closed before the end of the file)"},
         BadFile{"RaggedRow", kShortRow.c_str(),

@@ -1,6 +1,8 @@
 #pragma once
-#include <string>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,5 +40,27 @@ class CsvError : public slab::calc::SlabError {
 // unquoted field loses the blanks and tabs around it; quote it to keep them
 // (a field of blanks alone is then empty, and not given).
 std::vector<CsvRecord> ReadCsvTable(std::string_view text);
+
+// The same reading, record by record, for files too large to hold: the text
+// is fed in pieces of any size (a line or a field may be split between
+// them), and each record is handed over as soon as it is complete, so what
+// is held at once is the line being read. Errors are those of ReadCsvTable,
+// thrown from the Feed or Finish that meets them.
+class CsvStreamReader {
+ public:
+  using OnRecord = std::function<void(CsvRecord&&)>;
+  explicit CsvStreamReader(OnRecord on_record);
+  ~CsvStreamReader();
+  CsvStreamReader(const CsvStreamReader&) = delete;
+  CsvStreamReader& operator=(const CsvStreamReader&) = delete;
+
+  void Feed(std::string_view piece);
+  // After the last piece: the last record, or the unclosed quote.
+  void Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace slab::csv

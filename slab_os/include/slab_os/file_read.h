@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace slab::os {
 
@@ -25,5 +27,12 @@ struct FileReadError {
 // directory) into `bytes`. A FIFO or a device is refused without waiting on
 // it or reading it, since it may never end.
 std::optional<FileReadError> ReadRegularFile(const std::string& name, std::string& bytes);
+
+// The same file handed over in pieces of at most kReadPieceSize bytes, in
+// order, so that a reader keeps only what it needs of a large file. Reading
+// stops early, without an error, when `piece` returns false.
+inline constexpr std::size_t kReadPieceSize = 1 << 16;
+std::optional<FileReadError> ReadRegularFileInPieces(const std::string& name,
+                                                     const std::function<bool(std::string_view)>& piece);
 
 }  // namespace slab::os
