@@ -76,6 +76,14 @@ FileReplacement::System* WriteBeside(const std::wstring& target, std::string& re
 
 FileReplacement::System* OpenReplacement(const std::string& path, std::string& reason) {
   const std::wstring target = PathFromName(path).wstring();
+  // The system may let a privileged user open a read-only file for writing;
+  // the attribute still says the user wants it kept.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    reason = SystemReason(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
   HANDLE probe = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe == INVALID_HANDLE_VALUE) {
