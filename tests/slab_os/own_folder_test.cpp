@@ -3,11 +3,13 @@
 // way it can fail told in the error box's words.
 #include "slab_os/own_folder.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -175,6 +177,22 @@ TEST_F(OwnFolderTest, AFolderThatCannotBeWrittenIsTold) {
   EXPECT_NE(failure->find("Make that folder writable"), std::string::npos) << *failure;
   EXPECT_EQ(FolderNames(), std::vector<std::string>{});
   EXPECT_EQ(fs::current_path(), old_cwd_);
+}
+
+// A session without HOME still finds the account's folder. Tried as another
+// user, whose home folder the test may name without touching its own.
+TEST_F(OwnFolderTest, WithoutHomeTheAccountsFolderIsTaken) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can try this as another user";
+  const passwd* nobody = ::getpwuid(65534);
+  if (!nobody || !nobody->pw_dir || fs::exists(nobody->pw_dir)) GTEST_SKIP() << "no user without a home folder";
+  const std::optional<std::string> failure = slab::testing::RunAsNobody([&] {
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    return EnterOwnFolder(sample_).value_or("none");
+  });
+  if (!failure) GTEST_SKIP() << "cannot run as another user";
+  const std::string folder = std::string(nobody->pw_dir) + "/.local/share/comb_slab";
+  EXPECT_EQ(failure->rfind("Cannot make folder \"" + folder + "\". ", 0), 0U) << *failure;
 }
 
 }  // namespace
