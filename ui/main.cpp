@@ -5,6 +5,7 @@
 #include "slab_catalogue/deck_catalogue.h"
 #include "slab_os/regional_separator.h"
 #include "ui/application_texts.h"
+#include "ui/own_folder_start.h"
 #include "ui/settings_preferences.h"
 #include "ui/slab_window.h"
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   QIcon icon;
   for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
+  // Before the window reads its catalogue from the working folder. A folder
+  // that cannot be used has been explained in a box; the window would only
+  // repeat it as a missing catalogue.
+  if (!slab::ui::EnterOwnFolderIfAsked(argc, argv)) return 1;
 
   slab::ui::SettingsPreferences preferences;
   slab::ui::SlabWindow form(catalogue, separator, preferences);  // runs FormCreate

@@ -1,14 +1,20 @@
-// The desktop menu's launcher: the window starts in the user's own folder,
-// which holds a catalogue from the first start on.
+// The desktop menu's launcher: it only finds the program beside itself and
+// starts it with the sample catalogue's name. Setting the user's folder up is
+// the program's work, so that whatever goes wrong there is shown in its error
+// box; a start from the menu never shows the launcher's standard error.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "support/temp_dir.h"
+#include "support/run_command.h"
 #include "support/slab_test_support.h"
+#include "support/temp_dir.h"
 #include "test_paths.h"
 
 namespace {
@@ -16,62 +22,115 @@ namespace {
 namespace fs = std::filesystem;
 using slab::testing::ReadFile;
 
-// An installed tree whose comb_slab only tells where it was started and how.
+constexpr std::string_view kSampleOption = "--sample-catalogue=";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// An installed tree whose comb_slab only tells how it was started.
 class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(root() / "usr/bin");
     fs::create_directories(root() / "usr/share/comb_slab");
     fs::create_directories(home());
-    fs::copy_file(SLAB_LAUNCHER_PATH, root() / "usr/bin/comb_slab-start");
-    dir.Write("usr/bin/comb_slab", "#!/bin/sh\npwd\necho \"$@\"\n");
+    fs::copy_file(SLAB_LAUNCHER_PATH, Launcher());
+    dir.Write("usr/bin/comb_slab", "#!/bin/sh\nprintf '%s\\n' \"$@\"\n");
     fs::permissions(root() / "usr/bin/comb_slab", fs::perms::owner_all);
     dir.Write("usr/share/comb_slab/SECTION.TXT", "sample\n");
   }
 
   fs::path root() const { return dir.path(); }
   fs::path home() const { return root() / "home"; }
+  fs::path Launcher() const { return root() / "usr/bin/comb_slab-start"; }
+  fs::path DataFolder() const { return home() / ".local/share/comb_slab"; }
 
-  // What the program printed: its working folder and its arguments.
-  std::string Start(const std::string& xdg_data_home) {
-    const fs::path out = root() / "out.txt";
-    const std::string command = "env -i PATH=/usr/bin:/bin HOME='" + home().string() + "' " +
-                                (xdg_data_home.empty() ? "" : "XDG_DATA_HOME='" + xdg_data_home + "' ") + "'" +
-                                (root() / "usr/bin/comb_slab-start").string() + "' one 'two words' > '" +
-                                out.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ReadFile(out.string());
+  // The program's arguments, one a line, after starting `command` (the
+  // launcher or a link to it) with `environment` and two arguments.
+  slab::testing::Command Start(const fs::path& command, const std::string& environment) const {
+    return slab::testing::RunCommand("env -i PATH=/usr/bin:/bin " + environment + " '" + command.string() +
+                                     "' one 'two words' 2>&1");
+  }
+
+  // The program got the sample's name first, then the launcher's arguments.
+  void ExpectProgramStarted(const slab::testing::Command& run) const {
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3U) << run.out;
+    ASSERT_EQ(lines[0].rfind(kSampleOption, 0), 0U) << run.out;
+    EXPECT_EQ(ReadFile(lines[0].substr(kSampleOption.size())), "sample\n") << run.out;
+    EXPECT_EQ(lines[1], "one");
+    EXPECT_EQ(lines[2], "two words");
   }
 
   slab::testing::TempDir dir;
 };
 
-TEST_F(LauncherTest, FirstStartGetsTheSampleCatalogueInTheDefaultFolder) {
-  const fs::path folder = home() / ".local/share/comb_slab";
-  EXPECT_EQ(Start(""), folder.string() + "\none two words\n");
-  EXPECT_EQ(ReadFile((folder / "SECTION.TXT").string()), "sample\n");
+TEST_F(LauncherTest, StartsTheProgramBesideItWithTheSampleCatalogue) {
+  ExpectProgramStarted(Start(Launcher(), "HOME='" + home().string() + "'"));
+  // The folder is the program's to make.
+  EXPECT_FALSE(fs::exists(home() / ".local"));
 }
 
-TEST_F(LauncherTest, TheUsersCatalogueIsNeverReplaced) {
-  const fs::path folder = home() / ".local/share/comb_slab";
-  fs::create_directories(folder);
-  std::ofstream(folder / "SECTION.TXT") << "mine\n";
-  Start("");
-  EXPECT_EQ(ReadFile((folder / "SECTION.TXT").string()), "mine\n");
-  // A link the user put there stays as well, even one that leads nowhere.
-  fs::remove(folder / "SECTION.TXT");
-  fs::create_symlink(root() / "elsewhere.txt", folder / "SECTION.TXT");
-  Start("");
-  EXPECT_TRUE(fs::is_symlink(folder / "SECTION.TXT"));
-  EXPECT_FALSE(fs::exists(root() / "elsewhere.txt"));
+TEST_F(LauncherTest, FindsTheProgramThroughLinks) {
+  // As a user's own bin folder or an alternatives link would start it: an
+  // absolute link, and a relative link to that link.
+  fs::create_directories(root() / "links/bin");
+  fs::create_symlink(Launcher(), root() / "links/comb_slab-start");
+  fs::create_symlink("../comb_slab-start", root() / "links/bin/start");
+  const std::string environment = "HOME='" + home().string() + "'";
+  ExpectProgramStarted(Start(root() / "links/comb_slab-start", environment));
+  ExpectProgramStarted(Start(root() / "links/bin/start", environment));
 }
 
-TEST_F(LauncherTest, XdgDataHomeChoosesTheFolderWhenAbsolute) {
-  const fs::path xdg = root() / "xdg";
-  EXPECT_EQ(Start(xdg.string()), (xdg / "comb_slab").string() + "\none two words\n");
-  EXPECT_EQ(ReadFile((xdg / "comb_slab/SECTION.TXT").string()), "sample\n");
-  // A relative one is not a place: the default folder is taken.
-  EXPECT_EQ(Start("relative"), (home() / ".local/share/comb_slab").string() + "\none two words\n");
+// Each of these once stopped the launcher with a message on its standard
+// error only, or let it overwrite a file of the user's: the launcher now
+// starts the program and leaves the folder to it.
+TEST_F(LauncherTest, LeavesEveryFaultOfTheFolderToTheProgram) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::string environment;
+  };
+  const std::string with_home = "HOME='" + home().string() + "'";
+  const fs::path users_file = root() / "users_file.txt";
+  const std::vector<Case> cases = {
+      {"home unset", [] {}, ""},
+      {"data folder is a file",
+       [&] {
+         fs::create_directories(DataFolder().parent_path());
+         std::ofstream(DataFolder()) << "a file\n";
+       },
+       with_home},
+      {"data folder read-only",
+       [&] {
+         fs::create_directories(DataFolder());
+         fs::permissions(DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       with_home},
+      {"leftover new catalogue is a link",
+       [&] {
+         fs::create_directories(DataFolder());
+         std::ofstream(users_file) << "the user's\n";
+         fs::create_symlink(users_file, DataFolder() / "SECTION.TXT.new");
+       },
+       with_home},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::permissions(DataFolder(), fs::perms::owner_all, ignored);
+    fs::remove_all(home() / ".local");
+    fs::remove(users_file, ignored);
+    c.arrange();
+    ExpectProgramStarted(Start(Launcher(), c.environment));
+  }
+  EXPECT_EQ(ReadFile(users_file.string()), "the user's\n");
+  EXPECT_FALSE(fs::exists(DataFolder() / "SECTION.TXT"));
 }
 
 TEST_F(LauncherTest, DesktopEntryStartsTheLauncher) {
