@@ -8,6 +8,7 @@
 
 #include "../slab_sheet/sheet_cases.h"
 #include "../slab_sheet/sheet_files.h"
+#include "pdf_text.h"
 #include "slab_pdf_sheet/pdf_sheet.h"
 #include "slab_sheet/title_rows.h"
 
@@ -15,31 +16,14 @@ namespace {
 
 using namespace slab::testing;
 
-// pdftotext spreads runs with blanks, breaks wrapped lines and turns an
-// ideographic space into a break; compare without any of them.
-std::string WithoutBlanks(std::string s) {
-  const std::string ideographic = "\u3000";
-  for (std::size_t at = s.find(ideographic); at != std::string::npos; at = s.find(ideographic, at)) {
-    s.erase(at, ideographic.size());
-  }
-  s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\f'; }), s.end());
-  return s;
-}
-
-std::string PageText(const std::string& file, int page) {
-  const std::string p = std::to_string(page);
-  return WithoutBlanks(RunCommand("pdftotext -enc UTF-8 -f " + p + " -l " + p + " '" + file + "' -").out);
-}
-
 class PdfContentTest : public ::testing::TestWithParam<SheetContentCase> {
  protected:
   void SetUp() override {
     sheet = slab::sheet::MakeSheet(ContentRequest(GetParam()));
     file = TempPath("sheet.pdf");
     WriteFile(file, slab::sheet::WritePdf(sheet));
-    const Command c = RunCommand("pdftotext -enc UTF-8 '" + file + "' -");
-    ASSERT_EQ(c.status, 0);
-    text = WithoutBlanks(c.out);
+    text = PdfText(file);
+    ASSERT_FALSE(text.empty());
   }
   slab::sheet::Sheet sheet;
   std::string file;

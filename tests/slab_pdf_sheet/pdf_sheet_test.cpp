@@ -25,9 +25,8 @@ class PdfSheetTest : public ::testing::Test {
     sheet = slab::sheet::MakeSheet(Request(With(WorkedExampleTexts(), {{Input::L, "6"}}), ".", "YX75-200-600"));
     file = TempPath("sheet.pdf");
     WriteFile(file, slab::sheet::WritePdf(sheet));
-    const Command text = RunCommand("pdftotext -enc UTF-8 '" + file + "' -");
-    ASSERT_EQ(text.status, 0);
-    plain = WithoutBlanks(text.out);
+    plain = PdfText(file);
+    ASSERT_FALSE(plain.empty());
   }
   slab::sheet::Sheet sheet;
   std::string file;

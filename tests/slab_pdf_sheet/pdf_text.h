@@ -8,11 +8,21 @@
 
 namespace slab::testing {
 
-// Text runs may be spread with blanks by pdftotext's layout; compare
-// without them.
+// pdftotext spreads runs with blanks, breaks wrapped lines and turns an
+// ideographic space into a break; compare without any of them.
 inline std::string WithoutBlanks(std::string s) {
+  const std::string ideographic = "\u3000";
+  for (std::size_t at = s.find(ideographic); at != std::string::npos; at = s.find(ideographic, at)) {
+    s.erase(at, ideographic.size());
+  }
   s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\f'; }), s.end());
   return s;
+}
+
+// The whole text of a PDF file, without blanks; empty when it cannot be read.
+inline std::string PdfText(const std::string& file) {
+  const Command c = RunCommand("pdftotext -enc UTF-8 '" + file + "' -");
+  return c.status == 0 ? WithoutBlanks(c.out) : std::string();
 }
 
 inline int PageCount(const std::string& file) {
