@@ -18,6 +18,7 @@
 #endif
 
 #include "run_slabcalc.h"
+#include "support/system_reasons.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -56,7 +57,8 @@ TEST(SlabcalcOutputFilesTest, ReadOnlyOutputIsRefusedAndKept) {
     const Outcome o = RunSlabcalc(args);
     EXPECT_EQ(o.status, 1);
 #ifdef _WIN32
-    EXPECT_EQ(o.err, "Cannot write file \"" + output + "\". Access is denied.\n");
+    EXPECT_EQ(o.err,
+              "Cannot write file \"" + output + "\". " + slab::testing::WindowsReason(ERROR_ACCESS_DENIED) + ".\n");
 #else
     EXPECT_EQ(o.err, "Cannot write file \"" + output + "\". Permission denied.\n");
 #endif
