@@ -8,6 +8,7 @@
 
 #include "slab_calc/slab_error.h"
 #include "slab_os/file_replace.h"
+#include "slab_form/form_layout.h"
 #include "slab_os/utf16.h"
 #include "win32/main_window.h"
 #include "win32/title_block_dialog.h"
@@ -38,8 +39,10 @@ std::optional<std::string> ChooseFile(HWND owner, FileDialog kind, const wchar_t
   dialog.nMaxFile = static_cast<DWORD>(file.size());
   dialog.lpstrTitle = title;
   dialog.lpstrDefExt = extension;
-  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                 (kind == FileDialog::Save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  // No OFN_OVERWRITEPROMPT: the system would ask about the name typed
+  // ("SECTION.TXT"), while the commands write it with their extension added
+  // ("SECTION.TXT.html"); they ask about that one (ConfirmReplace).
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | (kind == FileDialog::Open ? OFN_FILEMUSTEXIST : 0);
   const BOOL chosen = kind == FileDialog::Save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
   if (!chosen) return std::nullopt;
   return slab::os::Utf8FromWide(file.c_str());
@@ -65,6 +68,12 @@ std::optional<std::string> SheetDialogs::ChooseInputsFileToSave(std::string_view
 std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
   return ChooseFile(owner_, FileDialog::Open, L"打开输入", std::wstring(kCsvFilter) + std::wstring(kAllFilesFilter),
                     nullptr, "");
+}
+
+bool SheetDialogs::ConfirmReplace(std::string_view path) {
+  const std::wstring caption = slab::os::WideFromUtf8(slab::form::kApplicationTitle);
+  const std::wstring question = slab::os::WideFromUtf8(slab::form::ReplaceQuestion(path));
+  return MessageBoxW(owner_, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 // The browser prints; the file stays for it to read after we return.

@@ -17,6 +17,7 @@ class SheetDialogs final : public slab::form::DocumentDialogs {
   std::optional<slab::form::SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) override;
   std::optional<std::string> ChooseInputsFileToSave(std::string_view suggested) override;
   std::optional<std::string> ChooseInputsFileToOpen() override;
+  bool ConfirmReplace(std::string_view path) override;
   void Print(std::string_view document, slab::form::SheetType type, std::string_view title) override;
 
  private:

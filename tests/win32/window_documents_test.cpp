@@ -28,6 +28,7 @@ class PreparedDialogs final : public slab::form::DocumentDialogs {
   }
   std::optional<std::string> ChooseInputsFileToSave(std::string_view) override { return path_; }
   std::optional<std::string> ChooseInputsFileToOpen() override { return path_; }
+  bool ConfirmReplace(std::string_view) override { return true; }
   // The window's own printing: a temporary file for the browser.
   void Print(std::string_view document, slab::form::SheetType type, std::string_view title) override {
     native_.Print(document, type, title);
