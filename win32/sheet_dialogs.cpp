@@ -76,14 +76,22 @@ bool SheetDialogs::ConfirmReplace(std::string_view path) {
   return MessageBoxW(owner_, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
-// The browser prints; the file stays for it to read after we return.
+// The browser prints; the file stays for it to read after we return, and to
+// read again while its page is open (reloading, printing once more), so it
+// is not opened for deletion on close: the browser could not open it once we
+// closed it, and would hold it in use. It goes when the window ends.
 void SheetDialogs::Print(std::string_view document, slab::form::SheetType, std::string_view) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / (L"comb_slab_" + std::to_wstring(GetCurrentProcessId()) + L".html");
+  printed_ = file.native();
   if (auto failure = slab::os::WriteWholeFile(slab::os::Utf8FromWide(file.native()), document)) {
     throw slab::calc::SlabError(*failure);
   }
   OpenAddress(owner_, file.native());
+}
+
+SheetDialogs::~SheetDialogs() {
+  if (!printed_.empty()) DeleteFileW(printed_.c_str());
 }
 
 }  // namespace slab::win32

@@ -121,6 +121,15 @@ TEST_F(Win32DocumentsTest, PrintingOpensTheSheetAsAnHtmlFile) {
   const std::string html = FileBytes(file);
   EXPECT_NE(html.find("<html"), std::string::npos);
   EXPECT_NE(html.find("计算书"), std::string::npos);
+  // Printed again, the same file is written over; when the program ends it
+  // is removed, not left in the temporary folder for good.
+  Run(slab::win32::DocumentCommand::PrintSheet);
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[1], opened_[0]);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  window_.reset();
+  Pump();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the printed sheet outlived the window";
   std::filesystem::remove(file);
 }
 
