@@ -189,4 +189,28 @@ TEST_F(WindowDocumentsTest, SaveDialogsLeaveTheQuestionToTheNameWritten) {
   }
 }
 
+// A NUL in a header cell is quoted whole: the box shows it as U+2400, as the
+// Win32 box does, and the message goes on after it.
+TEST_F(WindowDocumentsTest, AHeaderCellHoldingANulIsShownWhole) {
+  WriteCatalogue(kThreeLineCatalogue);
+  Start();
+  Answer(QStringLiteral("header.csv"));
+  {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("a\0b,L\n1,3\n", 10));
+  }
+  const slab::ui::ErrorBoxFunction recorder = slab::ui::SetErrorBoxFunction({});
+  {
+    ModalAnswers answers(QString(), QMessageBox::Ok);
+    Action("OpenInputsAction")->trigger();
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(
+        QStringLiteral("holds no slab inputs: line 1: no column can be named \"a\u2400b\"; the columns are id,")))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].endsWith(QLatin1Char('.')));
+  }
+  slab::ui::SetErrorBoxFunction(recorder);
+}
+
 }  // namespace

@@ -133,6 +133,22 @@ TEST_F(Win32DocumentsTest, PrintingOpensTheSheetAsAnHtmlFile) {
   std::filesystem::remove(file);
 }
 
+// A NUL in a header cell is quoted whole: the box shows it as U+2400 and the
+// message goes on after it.
+TEST_F(Win32DocumentsTest, AHeaderCellHoldingANulIsShownWhole) {
+  CopySampleCatalogue();
+  Start();
+  Answer("header.csv");
+  {
+    std::ofstream(path_, std::ios::binary) << std::string("a\0b,L\n1,3\n", 10);
+  }
+  const std::wstring shown = AnswerRealBox([this] { Run(slab::win32::DocumentCommand::OpenInputs); });
+  EXPECT_NE(shown.find(L"holds no slab inputs: line 1: no column can be named \"a\u2400b\"; the columns are id,"),
+            std::wstring::npos)
+      << slab::os::Utf8FromWide(shown);
+  EXPECT_EQ(shown.back(), L'.');
+}
+
 TEST_F(Win32DocumentsTest, InputsSavedAndOpenedBack) {
   CopySampleCatalogue();
   Start();
