@@ -19,7 +19,9 @@ slab::sheet::SheetRequest WorkedExample() {
           "YX75-200-600",
           "2026-01-02",
           "comb_slab",
-          "1.0.0"};
+          "1.0.0",
+          slab::calc::kDefaultLoadFactors,
+          {}};
 }
 
 void BM_SheetContent(benchmark::State& state) {

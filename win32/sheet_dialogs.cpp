@@ -8,6 +8,7 @@
 
 #include "slab_calc/slab_error.h"
 #include "slab_os/file_replace.h"
+#include "slab_form/form_layout.h"
 #include "slab_os/utf16.h"
 #include "win32/main_window.h"
 #include "win32/title_block_dialog.h"
@@ -38,8 +39,10 @@ std::optional<std::string> ChooseFile(HWND owner, FileDialog kind, const wchar_t
   dialog.nMaxFile = static_cast<DWORD>(file.size());
   dialog.lpstrTitle = title;
   dialog.lpstrDefExt = extension;
-  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                 (kind == FileDialog::Save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  // No OFN_OVERWRITEPROMPT: the system would ask about the name typed
+  // ("SECTION.TXT"), while the commands write it with their extension added
+  // ("SECTION.TXT.html"); they ask about that one (ConfirmReplace).
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | (kind == FileDialog::Open ? OFN_FILEMUSTEXIST : 0);
   const BOOL chosen = kind == FileDialog::Save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
   if (!chosen) return std::nullopt;
   return slab::os::Utf8FromWide(file.c_str());
@@ -67,14 +70,28 @@ std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
                     nullptr, "");
 }
 
-// The browser prints; the file stays for it to read after we return.
+bool SheetDialogs::ConfirmReplace(std::string_view path) {
+  const std::wstring caption = slab::os::WideFromUtf8(slab::form::kApplicationTitle);
+  const std::wstring question = slab::os::WideFromUtf8(slab::form::ReplaceQuestion(path));
+  return MessageBoxW(owner_, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+// The browser prints; the file stays for it to read after we return, and to
+// read again while its page is open (reloading, printing once more), so it
+// is not opened for deletion on close: the browser could not open it once we
+// closed it, and would hold it in use. It goes when the window ends.
 void SheetDialogs::Print(std::string_view document, slab::form::SheetType, std::string_view) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / (L"comb_slab_" + std::to_wstring(GetCurrentProcessId()) + L".html");
+  printed_ = file.native();
   if (auto failure = slab::os::WriteWholeFile(slab::os::Utf8FromWide(file.native()), document)) {
     throw slab::calc::SlabError(*failure);
   }
   OpenAddress(owner_, file.native());
+}
+
+SheetDialogs::~SheetDialogs() {
+  if (!printed_.empty()) DeleteFileW(printed_.c_str());
 }
 
 }  // namespace slab::win32

@@ -13,6 +13,7 @@
 #include "slab_calc/slab_error.h"
 #include "slab_form/form_layout.h"
 #include "slab_form/handler_failure.h"
+#include "slab_os/file_names.h"
 #include "slab_os/file_replace.h"
 
 namespace slab::form {
@@ -23,6 +24,14 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 }
 
 std::string_view Extension(SheetType type) { return type == SheetType::Pdf ? ".pdf" : ".html"; }
+
+constexpr std::string_view kInputsExtension = ".csv";
+
+// Asked here, for the name written, rather than by the file dialog, which
+// would ask about the name typed before its extension is added.
+bool MayWrite(DocumentDialogs& dialogs, const std::string& path) {
+  return !slab::os::NameIsTaken(path) || dialogs.ConfirmReplace(path);
+}
 
 // The factors a file's row was saved with: as a batch reads them, a file
 // without the column having been saved with the designed ones. An unknown
@@ -51,6 +60,15 @@ SheetTarget ResolveSheetTarget(const SheetTarget& chosen) {
   if (EndsWith(chosen.path, ".pdf")) return {chosen.path, SheetType::Pdf};
   if (EndsWith(chosen.path, ".html") || EndsWith(chosen.path, ".htm")) return {chosen.path, SheetType::Html};
   return {chosen.path + std::string(Extension(chosen.type)), chosen.type};
+}
+
+std::string ReplaceQuestion(std::string_view path) {
+  const std::string name = slab::os::NameFromPath(slab::os::PathFromName(std::string(path)).filename());
+  return "\"" + name + "\" already exists.\nDo you want to replace it?";
+}
+
+std::string ResolveInputsTarget(std::string_view chosen) {
+  return EndsWith(chosen, kInputsExtension) ? std::string(chosen) : std::string(chosen) + std::string(kInputsExtension);
 }
 
 DocumentCommands::DocumentCommands(FormView& view, const slab::catalogue::DeckCatalogue& catalogue, SlabForm& form,
@@ -108,6 +126,7 @@ void DocumentCommands::SaveSheet(DocumentDialogs& dialogs) {
     const auto chosen = dialogs.ChooseSheetFile(suggested, static_cast<bool>(pdf_));
     if (!chosen) return;
     const SheetTarget target = ResolveSheetTarget(*chosen);
+    if (!MayWrite(dialogs, target.path)) return;
     if (auto failure = slab::os::WriteWholeFile(target.path, Bytes(issued->sheet, target.type)))
       throw slab::calc::SlabError(*failure);
   });
@@ -135,8 +154,10 @@ slab::sheet::SavedInputs DocumentCommands::CurrentInputs() const {
 void DocumentCommands::SaveInputs(DocumentDialogs& dialogs) {
   Run([&] {
     const slab::sheet::SavedInputs saved = CurrentInputs();
-    const auto path = dialogs.ChooseInputsFileToSave(SuggestedFileName(saved.model, today_(), ".csv"));
-    if (path) slab::sheet::SaveInputs(*path, saved);
+    const auto chosen = dialogs.ChooseInputsFileToSave(SuggestedFileName(saved.model, today_(), kInputsExtension));
+    if (!chosen) return;
+    const std::string path = ResolveInputsTarget(*chosen);
+    if (MayWrite(dialogs, path)) slab::sheet::SaveInputs(path, saved);
   });
 }
 

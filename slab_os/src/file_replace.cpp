@@ -1,8 +1,11 @@
 #include "slab_os/file_replace.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "replace_file_content.h"
+#include "slab_os/file_names.h"
 #include "slab_os/system_reason.h"
 
 namespace slab::os {
@@ -69,6 +72,12 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
   if (auto error = file.Open()) return error;
   if (auto error = file.Write(content)) return error;
   return file.Commit();
+}
+
+bool NameIsTaken(const std::string& path) {
+  std::error_code ec;
+  const auto type = std::filesystem::symlink_status(PathFromName(path), ec).type();
+  return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
 }
 
 }  // namespace slab::os

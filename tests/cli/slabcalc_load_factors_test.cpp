@@ -89,7 +89,7 @@ TEST(LoadFactorsBatchTest, RowCellOverridesTheRunsChoice) {
                          "run,100,2.5,,,\n"
                          "designed,100,2.5,GB50009,,\n"
                          "bad,100,2.5,gb2021,,\n";
-  for (const std::string run : {"gb50009", "gb55001"}) {
+  for (const std::string& run : std::vector<std::string>{"gb50009", "gb55001"}) {
     SCOPED_TRACE(run);
     const Outcome o = RunSlabcalc({"batch", file, "--load-factors=" + run});
     ASSERT_EQ(o.status, 0) << o.err;

@@ -118,7 +118,9 @@ TEST(SlabcalcOutputFilesTest, InterruptedBatchLeavesNoTemporaryFile) {
     ::kill(pid, signal_number);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), signal_number);
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), signal_number);
+    }
     EXPECT_EQ(FolderListing(temp.path()), (std::vector<std::string>{"in.csv", "out.csv"}));
     EXPECT_EQ(Slurp(output), "old results\n");
   }

@@ -194,7 +194,7 @@ TEST(SlabcalcSheetTest, OutputOverTheCatalogueIsRefused) {
   const std::string catalogue = WriteGb18030Catalogue(dir);
   const std::string before = Slurp(catalogue);
   std::filesystem::create_symlink(catalogue, dir + "/link.txt");
-  for (const std::string output : {catalogue, dir + "/link.txt"}) {
+  for (const std::string& output : {catalogue, dir + "/link.txt"}) {
     for (const char* format : {"--format=html", "--format=pdf"}) {
       const auto o = RunSlabcalc(
           {"sheet", format, "--model=中文YX", "--catalogue=" + catalogue, "--output=" + output}, kFixedDate);

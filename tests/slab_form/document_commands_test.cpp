@@ -45,6 +45,10 @@ class FakeDialogs final : public slab::form::DocumentDialogs {
     return path_answer;
   }
   std::optional<std::string> ChooseInputsFileToOpen() override { return path_answer; }
+  bool ConfirmReplace(std::string_view path) override {
+    replace_asked.emplace_back(path);
+    return replace_answer;
+  }
   void Print(std::string_view document, SheetType type, std::string_view title) override {
     printed = std::string(document);
     printed_type = type;
@@ -57,6 +61,8 @@ class FakeDialogs final : public slab::form::DocumentDialogs {
   std::optional<SheetTarget> sheet_answer;
   std::optional<std::string> path_answer;
   std::vector<std::string> suggestions;
+  bool replace_answer = true;
+  std::vector<std::string> replace_asked;
   bool pdf_offered = false;
   std::string printed, printed_title;
   SheetType printed_type = SheetType::Html;
@@ -76,7 +82,7 @@ class DocumentCommandsTest : public ::testing::Test {
   slab::form::DocumentCommands Commands(slab::form::PdfWriter pdf = {}) {
     return {view_, catalogue_, *form_, preferences_, std::move(pdf), [] { return std::string("2026-01-02"); }};
   }
-  std::string Path(const char* name) const { return (dir_.path() / name).string(); }
+  std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
   std::size_t FileCount() const {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_.path()), {}));
   }
@@ -111,6 +117,47 @@ TEST_F(DocumentCommandsTest, TheFileTypeChosenDecides) {
   dialogs_.sheet_answer = SheetTarget{Path("b.HTM"), SheetType::Pdf};
   commands().SaveSheet(dialogs_);
   EXPECT_EQ(ReadFile(Path("b.HTM")).rfind("<!DOCTYPE html>", 0), 0u);
+}
+
+// The file dialog's own question would name what was typed ("SECTION.TXT"),
+// while the file written has the extension added: the question names the
+// file written, and only when that one exists; "No" writes nothing.
+TEST_F(DocumentCommandsTest, ReplacingAskedForTheFileWrittenWithItsExtension) {
+  struct Case {
+    const char* name;
+    bool inputs;
+    std::string typed, written;
+  };
+  for (const Case& c : {Case{"SheetAfterOtherExtension", false, "SECTION.TXT", "SECTION.TXT.html"},
+                        Case{"SheetWithoutExtension", false, "sheet", "sheet.html"},
+                        Case{"InputsAfterOtherExtension", true, "SECTION.TXT", "SECTION.TXT.csv"},
+                        Case{"InputsWithoutExtension", true, "slab", "slab.csv"},
+                        Case{"InputsCsvKept", true, "slab.CSV", "slab.CSV"}}) {
+    SCOPED_TRACE(c.name);
+    dir_.Write(c.written, "the user's file");
+    const auto save = [&] {
+      if (c.inputs) {
+        dialogs_.path_answer = Path(c.typed);
+        Commands().SaveInputs(dialogs_);
+      } else {
+        dialogs_.sheet_answer = SheetTarget{Path(c.typed), SheetType::Html};
+        Commands().SaveSheet(dialogs_);
+      }
+    };
+    dialogs_.replace_asked.clear();
+    dialogs_.replace_answer = false;
+    save();
+    EXPECT_EQ(dialogs_.replace_asked, std::vector<std::string>{Path(c.written)});
+    EXPECT_TRUE(ReadFile(Path(c.written)) == "the user's file") << "replaced unasked";
+    dialogs_.replace_answer = true;
+    save();
+    EXPECT_TRUE(ReadFile(Path(c.written)) != "the user's file") << "not replaced after Yes";
+    EXPECT_TRUE(ReadFile(Path("SECTION.TXT")) == kThreeLineCatalogue) << "the catalogue was replaced";
+    std::filesystem::remove(Path(c.written));
+    dialogs_.replace_asked.clear();
+    save();
+    EXPECT_TRUE(dialogs_.replace_asked.empty()) << "asked about a file that is not there";
+  }
 }
 
 TEST_F(DocumentCommandsTest, PrintsThePdfWhereThereIsOne) {
@@ -432,6 +479,8 @@ TEST(DocumentNamesTest, SuggestedNamesAndResolvedTargets) {
     EXPECT_EQ(t.path, c.path);
     EXPECT_EQ(t.type, c.type) << c.path;
   }
+  EXPECT_EQ(slab::form::ResolveInputsTarget("x.Csv"), "x.Csv");
+  EXPECT_EQ(slab::form::ResolveInputsTarget("x.txt"), "x.txt.csv");
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ TEST_P(KeepTogetherTest, BlockStaysOnOnePageWhenItFitsOne) {
     EXPECT_EQ(placed.back().page, placed.front().page) << "the block was split";
   }
   for (std::size_t i = 1; i < placed.size(); ++i) {
-    if (placed[i].page == placed[i - 1].page) EXPECT_DOUBLE_EQ(placed[i].y, placed[i - 1].y + kRow);
+    if (placed[i].page == placed[i - 1].page) {
+      EXPECT_DOUBLE_EQ(placed[i].y, placed[i - 1].y + kRow);
+    }
   }
   EXPECT_EQ(ended.size(), static_cast<std::size_t>(flow.page()));
 }

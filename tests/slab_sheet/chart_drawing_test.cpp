@@ -153,7 +153,9 @@ TEST(ChartDrawingTest, MarkersAboveTheCapStandAtTheTopEdgeWithTheirValues) {
     SCOPED_TRACE(s.summary[check].name);
     const std::vector<Path> markers = MarkersOf(d, check);
     ASSERT_EQ(markers.size(), 1u);
-    if (previous < 0) EXPECT_NEAR(Top(markers[0]), area.top, 1e-9) << "the highest sits on the top edge";
+    if (previous < 0) {
+      EXPECT_NEAR(Top(markers[0]), area.top, 1e-9) << "the highest sits on the top edge";
+    }
     EXPECT_GT(Top(markers[0]), previous) << "highest first";
     previous = Top(markers[0]);
     const std::optional<Label> value = LabelWithText(d, s.summary[check].ratio_text);

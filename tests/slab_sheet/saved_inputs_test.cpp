@@ -16,7 +16,7 @@ using namespace slab::testing;
 using slab::sheet::SavedInputs;
 
 SavedInputs Awkward() {
-  SavedInputs s{slab::calc::kDesignTimeTexts, "YX75-200-600, \"B\""};
+  SavedInputs s{slab::calc::kDesignTimeTexts, "YX75-200-600, \"B\"", slab::calc::kDefaultLoadFactors, {}};
   s.texts[0] = " 56 ";   // blanks kept
   s.texts[4] = "";       // an empty box
   s.texts[6] = "2,4";    // a comma separator
@@ -28,7 +28,7 @@ SavedInputs Awkward() {
 SavedInputs Given(const slab::design::BatchRow& row) {
   slab::calc::BoxTexts kept;
   kept.fill("(kept)");
-  return {slab::design::RowTexts(row, kept), row.model};
+  return {slab::design::RowTexts(row, kept), row.model, slab::calc::kDefaultLoadFactors, {}};
 }
 
 TEST(SavedInputsTest, RoundTripKeepsTextsAsTyped) {
@@ -45,7 +45,7 @@ TEST(SavedInputsTest, RoundTripKeepsTextsAsTyped) {
 // only a file that needs them has; the batch reads the factors and passes
 // over the title.
 TEST(SavedInputsTest, LoadFactorsAndTitleBlockComeBack) {
-  SavedInputs s{slab::calc::kDesignTimeTexts, "YX75-200-600"};
+  SavedInputs s{slab::calc::kDesignTimeTexts, "YX75-200-600", slab::calc::kDefaultLoadFactors, {}};
   s.texts[slab::calc::Index(slab::calc::Input::Is)] = "100";
   s.factors = slab::calc::LoadFactors::kGb55001;
   s.title.project = "某办公楼, 二期";
@@ -71,7 +71,7 @@ TEST(SavedInputsTest, LoadFactorsAndTitleBlockComeBack) {
 // box stops the calculation with the window's own message, not with the
 // design-time text in its place.
 TEST(SavedInputsTest, AnEmptyBoxStopsTheBatchAsItStopsTheWindow) {
-  SavedInputs s{slab::calc::kDesignTimeTexts, ""};
+  SavedInputs s{slab::calc::kDesignTimeTexts, "", slab::calc::kDefaultLoadFactors, {}};
   s.texts[slab::calc::Index(slab::calc::Input::hc)] = "";
   const std::vector<slab::design::BatchRow> rows = slab::design::ReadInputRows(slab::sheet::SavedInputsCsv(s, "slab"));
   ASSERT_EQ(rows.size(), 1u);
@@ -85,7 +85,7 @@ TEST(SavedInputsTest, ReadsColumnsAsTheBatchDoes) {
   const SavedInputs s = Given(slab::sheet::ReadSavedInputs(
       "IS,Ec,fc,fa,LIVE,CONS,SDL,L,TK,hc,hs,B3,B1,MODEL\n100,28000,11.9,215,2.5,1.5,1.5,,1.2,\"\",75,58,56,\n",
       "f.csv"));
-  SavedInputs expected{slab::calc::kDesignTimeTexts, ""};
+  SavedInputs expected{slab::calc::kDesignTimeTexts, "", slab::calc::kDefaultLoadFactors, {}};
   expected.texts[slab::calc::Index(slab::calc::Input::Is)] = "100";
   expected.texts[slab::calc::Index(slab::calc::Input::hc)] = "";
   expected.texts[slab::calc::Index(slab::calc::Input::B2)] = "(kept)";

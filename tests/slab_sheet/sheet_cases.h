@@ -30,11 +30,8 @@ inline void PrintTo(const SheetContentCase& c, std::ostream* os) { *os << c.name
 inline const slab::design::TitleBlock kFullTitle = {"滨江花园3#楼", "2026-017", "3F B-12", "张工", "李工", "王工"};
 
 inline slab::sheet::SheetRequest ContentRequest(const SheetContentCase& c) {
-  slab::sheet::SheetRequest r{c.texts, slab::calc::DecimalSeparator(c.separator), c.model, "2026-01-02", "comb_slab",
-                              "1.0.0"};
-  r.factors = c.factors;
-  r.title = c.title;
-  return r;
+  return {c.texts,     slab::calc::DecimalSeparator(c.separator), c.model, "2026-01-02", "comb_slab", "1.0.0",
+          c.factors, c.title};
 }
 
 inline const std::vector<SheetContentCase>& SheetContentCases() {

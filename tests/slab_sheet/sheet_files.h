@@ -16,7 +16,8 @@ namespace slab::testing {
 
 inline slab::sheet::SheetRequest Request(const slab::calc::BoxTexts& texts, const char* sep = ".",
                                          std::string model = "") {
-  return {texts, slab::calc::DecimalSeparator(sep), std::move(model), "2026-01-02", "comb_slab", "1.0.0"};
+  return {texts, slab::calc::DecimalSeparator(sep), std::move(model), "2026-01-02", "comb_slab", "1.0.0",
+          slab::calc::kDefaultLoadFactors, {}};
 }
 
 // ctest runs each test in its own process, several at a time: a file shared

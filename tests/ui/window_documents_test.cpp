@@ -3,11 +3,18 @@
 // saved to a temporary folder and opened back, errors come in the box. The
 // file dialogs are answered by the test; everything else is the window's.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "support/slab_test_support.h"
+#include "ui/sheet_dialogs.h"
 #include "window_fixture.h"
 
 namespace {
@@ -25,6 +32,7 @@ class PreparedDialogs final : public slab::form::DocumentDialogs {
   }
   std::optional<std::string> ChooseInputsFileToSave(std::string_view) override { return path_; }
   std::optional<std::string> ChooseInputsFileToOpen() override { return path_; }
+  bool ConfirmReplace(std::string_view) override { return true; }
   void Print(std::string_view, slab::form::SheetType, std::string_view) override { ADD_FAILURE() << "printed"; }
 
  private:
@@ -103,6 +111,106 @@ TEST_F(WindowDocumentsTest, ErrorsComeInTheErrorBox) {
   EXPECT_TRUE(boxes_[3].text.startsWith(QStringLiteral("Cannot open file")));
   EXPECT_FALSE(QFile::exists(QDir(dir_.path()).absoluteFilePath(QStringLiteral("sheet.html"))));
   EXPECT_EQ(BoxTexts(), before);
+}
+
+// Answers the modal dialogs of the real SheetDialogs as they open: the file
+// dialog gets `typed` once (then is cancelled, so a dialog that keeps asking
+// cannot hang the test), a message box's text is recorded and it is answered
+// `reply`.
+class ModalAnswers {
+ public:
+  ModalAnswers(QString typed, QMessageBox::StandardButton reply) : typed_(std::move(typed)), reply_(reply) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOne(); });
+    timer_.start(10);
+  }
+  QStringList boxes;
+
+ private:
+  void AnswerOne() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      if (box && box->isVisible()) {
+        boxes << box->text();
+        box->button(reply_)->click();
+        return;
+      }
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      // Queued: a question the dialog asks runs its own event loop, in which
+      // this timer must fire again.
+      if (files_answered_++ > 0) {
+        QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
+        return;
+      }
+      // Typed and accepted at once, as the user does: the dialog may still
+      // put its first suggestion into the box when its folder has loaded.
+      QMetaObject::invokeMethod(
+          files,
+          [files, typed = typed_] {
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            static_cast<QDialog*>(files)->accept();  // QFileDialog's own, as its Save button runs it
+          },
+          Qt::QueuedConnection);
+    }
+  }
+  QString typed_;
+  QMessageBox::StandardButton reply_;
+  int files_answered_ = 0;
+  QTimer timer_;
+};
+
+// Typing the name of a file that exists ("SECTION.TXT") made the save dialog
+// ask about it, and then the sheet was written to "SECTION.TXT.pdf",
+// replacing that one unasked. The dialogs ask nothing; the question the
+// commands ask names the file they write.
+TEST_F(WindowDocumentsTest, SaveDialogsLeaveTheQuestionToTheNameWritten) {
+  WriteCatalogue(kThreeLineCatalogue);
+  Start();
+  slab::ui::SheetDialogs dialogs(form_.get());
+  const QString typed = QDir(dir_.path()).absoluteFilePath(QStringLiteral("SECTION.TXT"));
+  const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> choosers = {
+      {"Sheet", [&]() -> std::optional<std::string> {
+         const auto target = dialogs.ChooseSheetFile("x.pdf", true);
+         return target ? std::optional(target->path) : std::nullopt;
+       }},
+      {"Inputs", [&] { return dialogs.ChooseInputsFileToSave("x.csv"); }}};
+  for (const auto& [name, choose] : choosers) {
+    SCOPED_TRACE(name);
+    ModalAnswers answers(typed, QMessageBox::No);
+    EXPECT_EQ(choose(), std::optional(typed.toStdString()));
+    EXPECT_EQ(answers.boxes, QStringList());
+  }
+  const std::string written = typed.toStdString() + ".pdf";
+  for (const auto reply : {QMessageBox::Yes, QMessageBox::No}) {
+    ModalAnswers answers(typed, reply);
+    EXPECT_EQ(dialogs.ConfirmReplace(written), reply == QMessageBox::Yes);
+    EXPECT_EQ(answers.boxes.join(QStringLiteral("|")).toStdString(),
+              "\"SECTION.TXT.pdf\" already exists.\nDo you want to replace it?");
+  }
+}
+
+// A NUL in a header cell is quoted whole: the box shows it as U+2400, as the
+// Win32 box does, and the message goes on after it.
+TEST_F(WindowDocumentsTest, AHeaderCellHoldingANulIsShownWhole) {
+  WriteCatalogue(kThreeLineCatalogue);
+  Start();
+  Answer(QStringLiteral("header.csv"));
+  {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("a\0b,L\n1,3\n", 10));
+  }
+  const slab::ui::ErrorBoxFunction recorder = slab::ui::SetErrorBoxFunction({});
+  {
+    ModalAnswers answers(QString(), QMessageBox::Ok);
+    Action("OpenInputsAction")->trigger();
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(
+        QStringLiteral("holds no slab inputs: line 1: no column can be named \"a\u2400b\"; the columns are id,")))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].endsWith(QLatin1Char('.')));
+  }
+  slab::ui::SetErrorBoxFunction(recorder);
 }
 
 }  // namespace

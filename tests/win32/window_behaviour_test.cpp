@@ -189,4 +189,20 @@ TEST_F(Win32WindowTest, WhatEscapesAMessagesHandlingIsShownAndGoesNoFurther) {
   EXPECT_EQ(boxes_[2].text, L"'1.\0x5' is not a valid floating point value."s);
 }
 
+// An error box without an owner left no window active once dismissed: the
+// keyboard was dead until a click. The focus comes back where it was.
+TEST_F(Win32WindowTest, AfterAnErrorBoxTheFocusIsBackWhereItWas) {
+  CopySampleCatalogue();
+  Start();
+  SetForegroundWindow(window_->handle());
+  SetFocus(Control(L"Edit3"));
+  Pump();
+  ASSERT_EQ(GetFocus(), Control(L"Edit3"));
+  const std::wstring shown = AnswerRealBox([] { slab::win32::ShowEscapedError("something failed"); });
+  EXPECT_EQ(shown, L"something failed.");
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), window_->handle());
+  EXPECT_EQ(GetFocus(), Control(L"Edit3"));
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ class PreparedDialogs final : public slab::form::DocumentDialogs {
   }
   std::optional<std::string> ChooseInputsFileToSave(std::string_view) override { return path_; }
   std::optional<std::string> ChooseInputsFileToOpen() override { return path_; }
+  bool ConfirmReplace(std::string_view) override { return true; }
   // The window's own printing: a temporary file for the browser.
   void Print(std::string_view document, slab::form::SheetType type, std::string_view title) override {
     native_.Print(document, type, title);
@@ -120,7 +121,32 @@ TEST_F(Win32DocumentsTest, PrintingOpensTheSheetAsAnHtmlFile) {
   const std::string html = FileBytes(file);
   EXPECT_NE(html.find("<html"), std::string::npos);
   EXPECT_NE(html.find("计算书"), std::string::npos);
+  // Printed again, the same file is written over; when the program ends it
+  // is removed, not left in the temporary folder for good.
+  Run(slab::win32::DocumentCommand::PrintSheet);
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[1], opened_[0]);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  window_.reset();
+  Pump();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the printed sheet outlived the window";
   std::filesystem::remove(file);
+}
+
+// A NUL in a header cell is quoted whole: the box shows it as U+2400 and the
+// message goes on after it.
+TEST_F(Win32DocumentsTest, AHeaderCellHoldingANulIsShownWhole) {
+  CopySampleCatalogue();
+  Start();
+  Answer("header.csv");
+  {
+    std::ofstream(path_, std::ios::binary) << std::string("a\0b,L\n1,3\n", 10);
+  }
+  const std::wstring shown = AnswerRealBox([this] { Run(slab::win32::DocumentCommand::OpenInputs); });
+  EXPECT_NE(shown.find(L"holds no slab inputs: line 1: no column can be named \"a\u2400b\"; the columns are id,"),
+            std::wstring::npos)
+      << slab::os::Utf8FromWide(shown);
+  EXPECT_EQ(shown.back(), L'.');
 }
 
 TEST_F(Win32DocumentsTest, InputsSavedAndOpenedBack) {

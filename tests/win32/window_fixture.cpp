@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include <atomic>
+#include <thread>
+
 #include "slab_calc/calculate_slab.h"
 #include "slab_calc/report.h"
 #include "win32/message_loop.h"
@@ -60,6 +63,48 @@ std::wstring Win32WindowTest::Text(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+namespace {
+
+// The message box the thread `thread` shows, once it is there.
+HWND MessageBoxOfThread(DWORD thread) {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM result) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+}  // namespace
+
+std::wstring Win32WindowTest::AnswerRealBox(const std::function<void()>& show) {
+  const slab::win32::ErrorBoxFunction recorder = slab::win32::SetErrorBoxFunction({});
+  const DWORD shower = GetCurrentThreadId();
+  std::wstring shown;
+  std::atomic<bool> done = false;
+  std::thread user([&] {
+    for (int i = 0; i < 1000 && !done; ++i) {
+      if (const HWND box = MessageBoxOfThread(shower)) {
+        shown = Text(GetDlgItem(box, 0xFFFF));  // the message box's text
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return;
+      }
+      Sleep(10);
+    }
+  });
+  show();
+  done = true;
+  user.join();
+  slab::win32::SetErrorBoxFunction(recorder);
+  return shown;
 }
 
 void Win32WindowTest::Click(const wchar_t* name) const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ class Win32WindowTest : public ::testing::Test {
   // The notifications a user's click or choice sends.
   void Click(const wchar_t* name) const;
   void ChooseModel(int index) const;
+  // Lets `show` put up the system's own message box instead of the recorded
+  // one, answers it as a user pressing Enter does (its OK button) and returns
+  // the text the box showed; empty when no box came.
+  static std::wstring AnswerRealBox(const std::function<void()>& show);
   // The fourteen box texts, Edit1 to Edit14.
   std::vector<std::wstring> BoxTexts() const;
   // What the core writes for the window's current box texts, CR LF between

@@ -8,7 +8,13 @@ namespace {
 void ShowCriticalBox(const QString& caption, const QString& text) {
   // No parent: the box belongs to the application, and application-modal
   // keeps every window of the program from taking input while it is open.
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+  // A NUL, which a box or a cell can hold and the message then quotes, is
+  // shown as U+2400 SYMBOL FOR NULL, as the Win32 box shows it: the label
+  // would end the text there. Plain text: a file name or a cell is never markup.
+  QString shown = text;
+  shown.replace(QChar(u'\0'), QChar(u'\u2400'));
+  QMessageBox box(QMessageBox::Critical, caption, shown, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

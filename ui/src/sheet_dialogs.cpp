@@ -1,6 +1,7 @@
 #include "ui/sheet_dialogs.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -52,19 +53,25 @@ std::optional<slab::form::SheetTarget> SheetDialogs::ChooseSheetFile(std::string
   QString filter = pdf ? kPdfFilter : kHtmlFilter;
   const QString filters = pdf ? kPdfFilter + QStringLiteral(";;") + kHtmlFilter : kHtmlFilter;
   const QString path = QFileDialog::getSaveFileName(parent_, QStringLiteral("保存计算书"), Utf8(suggested), filters,
-                                                    &filter);
+                                                    &filter, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return slab::form::SheetTarget{path.toStdString(),
                                filter == kPdfFilter ? slab::form::SheetType::Pdf : slab::form::SheetType::Html};
 }
 
 std::optional<std::string> SheetDialogs::ChooseInputsFileToSave(std::string_view suggested) {
-  return Chosen(QFileDialog::getSaveFileName(parent_, QStringLiteral("保存输入"), Utf8(suggested), kCsvFilter));
+  return Chosen(QFileDialog::getSaveFileName(parent_, QStringLiteral("保存输入"), Utf8(suggested), kCsvFilter, nullptr,
+                                             QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> SheetDialogs::ChooseInputsFileToOpen() {
   return Chosen(QFileDialog::getOpenFileName(parent_, QStringLiteral("打开输入"), QString(),
                                              kCsvFilter + QStringLiteral(";;所有文件 (*)")));
+}
+
+bool SheetDialogs::ConfirmReplace(std::string_view path) {
+  return QMessageBox::question(parent_, ApplicationTitle(), Utf8(slab::form::ReplaceQuestion(path)),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void SheetDialogs::Print(std::string_view document, slab::form::SheetType, std::string_view title) {

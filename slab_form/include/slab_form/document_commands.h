@@ -35,6 +35,10 @@ class DocumentDialogs {
   virtual std::optional<SheetTarget> ChooseSheetFile(std::string_view suggested, bool pdf) = 0;
   virtual std::optional<std::string> ChooseInputsFileToSave(std::string_view suggested) = 0;
   virtual std::optional<std::string> ChooseInputsFileToOpen() = 0;
+  // Whether to replace the file `path`, which exists; asked for the name the
+  // file is written under, after the extension is added, so the file dialogs
+  // ask nothing themselves.
+  virtual bool ConfirmReplace(std::string_view path) = 0;
   // The system's print dialog for the finished document; printing it, or
   // nothing when the user cancels. Throws slab::calc::SlabError when it fails.
   virtual void Print(std::string_view document, SheetType type, std::string_view title) = 0;
@@ -108,5 +112,14 @@ std::string SuggestedFileName(std::string_view subject, std::string_view date, s
 // The chosen path, with the extension of the chosen type added when it has
 // none of its own; an explicit .pdf, .html or .htm decides the type.
 SheetTarget ResolveSheetTarget(const SheetTarget& chosen);
+
+// The question ConfirmReplace asks, as the systems' save dialogs word it:
+// "\"a.html\" already exists.\nDo you want to replace it?", the file's name
+// without its folder.
+std::string ReplaceQuestion(std::string_view path);
+
+// The chosen path for saved inputs, with ".csv" added when it has not that
+// extension already.
+std::string ResolveInputsTarget(std::string_view chosen);
 
 }  // namespace slab::form

@@ -46,6 +46,10 @@ class FileReplacement {
 // The whole content at once, through a FileReplacement.
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content);
 
+// True when something is found by that name (a link counts, even one that
+// leads nowhere): writing there would replace it.
+bool NameIsTaken(const std::string& path);
+
 // True when both names lead to the same existing file (links followed).
 bool SameFile(const std::string& a, const std::string& b);
 
