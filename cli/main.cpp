@@ -15,7 +15,9 @@
 #include "cli/span_command.h"
 #include "cli/span_table_command.h"
 #include "cli/standard_output.h"
+#include "slab_calc/arithmetic.h"
 #include "slab_calc/slab_error.h"
+#include "slab_sheet/program_identity.h"
 #include "slab_os/program_text.h"
 
 namespace {
@@ -45,6 +47,10 @@ int RunCommand(int argc, char** argv) {
   // (the option parser's default on Windows).
   app.allow_windows_style_options(false);
   app.require_subcommand(1);
+  // What a report of a fault needs to name: the version, the commit and the
+  // arithmetic every digit depends on.
+  app.set_version_flag("--version", "slabcalc " + slab::sheet::ProgramVersion() + " (commit " SLAB_SOURCE_COMMIT
+                                        ")\n" + std::string(slab::calc::ExtendedArithmetic()));
   slab::cli::SlabOptions report_options;
   slab::cli::ModelOption model_option;
   CLI::App* report = app.add_subcommand("report", "print the calculation report of one slab");

@@ -144,6 +144,11 @@ TEST(SlabcalcReportTest, UsageErrorsExitTwoAndHelpExitsZero) {
   const Outcome report_help = RunSlabcalc({"report", "--help"});
   EXPECT_EQ(report_help.status, 0);
   EXPECT_NE(report_help.out.find("--Is"), std::string::npos);
+  // The version names the build and the arithmetic every digit depends on.
+  const Outcome version = RunSlabcalc({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("slabcalc 1.0.0 (commit ", 0), 0u) << version.out;
+  EXPECT_NE(version.out.find("64-bit significand"), std::string::npos) << version.out;
 }
 
 #ifndef _WIN32
