@@ -48,9 +48,18 @@ LayoutPtr MakeLayout(cairo_t* cr, std::string_view text, Face face, double size,
   // became 6 and values read letter-spaced ("2 8 0 0 0"). The PDF keeps
   // fractional positions, so the face's own advances are used.
   pango_context_set_round_glyph_positions(pango_layout_get_context(layout.get()), FALSE);
+  // The sheet is Chinese whatever the user's locale: a font with several
+  // Han forms (Noto Sans CJK) is asked for its Simplified Chinese ones, not
+  // those the locale's language would choose.
+  static PangoLanguage* const kSimplifiedChinese = pango_language_from_string("zh-cn");
+  pango_context_set_language(pango_layout_get_context(layout.get()), kSimplifiedChinese);
   pango_layout_context_changed(layout.get());
   std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
-  pango_font_description_set_family(font.get(), face == Face::Mono ? kMonoFamily : kSansFamily);
+  // Where the sheet's own face is missing, the Simplified Chinese forms of
+  // the other font Debian offers.
+  static const std::string kSans = std::string(kSansFamily) + ",Noto Sans CJK SC";
+  static const std::string kMono = std::string(kMonoFamily) + ",Noto Sans Mono CJK SC";
+  pango_font_description_set_family(font.get(), face == Face::Mono ? kMono.c_str() : kSans.c_str());
   pango_font_description_set_weight(font.get(), face == Face::SansBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), font.get());

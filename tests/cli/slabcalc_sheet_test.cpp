@@ -226,4 +226,25 @@ TEST(SlabcalcSheetTest, WithoutAChineseFontNoPdfIsWritten) {
   EXPECT_EQ(RunSlabcalc({"sheet", "--format=html", "--Is=100"}, env).status, 0);
 }
 
+// With Noto Sans CJK as the only Chinese font, the sheet takes its
+// Simplified Chinese forms whatever the locale's language (under C the
+// Japanese ones came first).
+TEST(SlabcalcSheetTest, NotoCjkGivesItsSimplifiedChineseForms) {
+  const std::string noto = "/usr/share/fonts/opentype/noto";
+  if (!std::filesystem::exists(noto + "/NotoSansCJK-Regular.ttc")) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+  const slab::testing::TempDir temp;
+  const std::string dir = temp.path().string();
+  std::ofstream(dir + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << noto << "</dir><cachedir>" << dir
+                                     << "/cache</cachedir></fontconfig>\n";
+  for (const char* locale : {"LC_ALL=C", "LC_ALL=ja_JP.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const std::vector<std::string> env = {"SOURCE_DATE_EPOCH=0", locale, "FONTCONFIG_FILE=" + dir + "/fonts.conf"};
+    const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100", "--output=" + dir + "/s.pdf"}, env);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const slab::testing::Command fonts = slab::testing::RunCommand("pdffonts '" + dir + "/s.pdf'");
+    EXPECT_NE(fonts.out.find("NotoSansCJKsc-Regular"), std::string::npos) << fonts.out;
+    EXPECT_EQ(fonts.out.find("CJKjp"), std::string::npos) << fonts.out;
+  }
+}
+
 }  // namespace
