@@ -238,7 +238,10 @@ TEST(SlabcalcSheetTest, NotoCjkGivesItsSimplifiedChineseForms) {
                                      << "/cache</cachedir></fontconfig>\n";
   for (const char* locale : {"LC_ALL=C", "LC_ALL=ja_JP.UTF-8"}) {
     SCOPED_TRACE(locale);
-    const std::vector<std::string> env = {"SOURCE_DATE_EPOCH=0", locale, "FONTCONFIG_FILE=" + dir + "/fonts.conf"};
+    // Cairo keeps a few buffers of Noto's CFF outlines to the end, which a
+    // leak-checking build would report as the program's own.
+    const std::vector<std::string> env = {"SOURCE_DATE_EPOCH=0", locale, "FONTCONFIG_FILE=" + dir + "/fonts.conf",
+                                          "ASAN_OPTIONS=detect_leaks=0"};
     const auto o = RunSlabcalc({"sheet", "--format=pdf", "--Is=100", "--output=" + dir + "/s.pdf"}, env);
     ASSERT_EQ(o.status, 0) << o.err;
     const slab::testing::Command fonts = slab::testing::RunCommand("pdffonts '" + dir + "/s.pdf'");
