@@ -71,7 +71,9 @@ void CheckPair(long double a, long double b) {
   FUZZ_CHECK(Same(x + y, a + b), both);
   FUZZ_CHECK(Same(x - y, a - b), both);
   FUZZ_CHECK(Same(x * y, a * b), both);
-  FUZZ_CHECK(Same(x / y, a / b), both);
+  // The sanitizers stop at a float division by zero, which the
+  // calculation never makes; the tests check it.
+  if (b != 0) FUZZ_CHECK(Same(x / y, a / b), both);
   FUZZ_CHECK((x < y) == (a < b) && (x == y) == (a == b) && (x <= y) == (a <= b), both);
   FUZZ_CHECK(Same(sqrt(x), std::sqrt(a)), both);
   FUZZ_CHECK(Same(-x, -a), both);

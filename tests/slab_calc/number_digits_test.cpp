@@ -36,10 +36,14 @@ std::string Describe(long double v) {
   return buf;
 }
 
+// The digits of v as the extended format holds it (v itself where long
+// double is that format, v rounded to it where long double is wider).
 void ExpectSameDigits(long double v) {
+  const calc::Extended x = FromLongDouble(v);
+  v = test::ToLongDouble(x);
   SCOPED_TRACE(Describe(v));
   const DecimalDigits expected = Reference(v);
-  const DecimalDigits actual = SignificantDigits18(FromLongDouble(v));
+  const DecimalDigits actual = SignificantDigits18(x);
   EXPECT_EQ(actual.digits, expected.digits);
   EXPECT_EQ(actual.exponent, expected.exponent);
   EXPECT_GE(actual.digits, 100000000000000000ULL);

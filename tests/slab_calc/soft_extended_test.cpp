@@ -63,6 +63,15 @@ std::string Describe(long double v) {
   return ::testing::AssertionFailure() << "software " << soft << ", processor " << hard;
 }
 
+// The processor's a / b; a division by zero is not made, as the sanitizers
+// stop at one (the calculation tests every divisor first), but given as the
+// x87 unit with the fault masked gives it.
+long double Quotient(long double a, long double b) {
+  if (b != 0) return a / b;
+  if (a == 0 || std::isnan(a)) return std::nanl("");
+  return std::signbit(a) != std::signbit(b) ? -HUGE_VALL : HUGE_VALL;
+}
+
 // The binary operations and the comparisons of one pair; the operands are
 // written out only when something differs, as that costs more than the checks.
 void ExpectSameOperations(long double a, long double b) {
@@ -70,7 +79,7 @@ void ExpectSameOperations(long double a, long double b) {
   const ::testing::AssertionResult results[] = {Same(x + y, a + b),
                                                 Same(x - y, a - b),
                                                 Same(x * y, a * b),
-                                                Same(x / y, a / b),
+                                                Same(x / y, Quotient(a, b)),
                                                 ::testing::AssertionResult((x < y) == (a < b)) << "<",
                                                 ::testing::AssertionResult((x <= y) == (a <= b)) << "<=",
                                                 ::testing::AssertionResult((x == y) == (a == b)) << "==",
@@ -289,7 +298,7 @@ TEST(SoftExtendedTest, DigitsAreTheExactOnes) {
     ExpectSameDigits(FromBits(false, static_cast<std::uint16_t>(16383 - 70 + rng() % 200), rng() | (1ULL << 63)));
   }
   // The whole range, denormals included, through the full decimal expansion.
-  for (int i = 0; i < 1000 && !HasFailure(); ++i) {
+  for (int i = 0; i < 5000 && !HasFailure(); ++i) {
     const std::uint16_t biased = static_cast<std::uint16_t>(rng() % 0x7fff);
     ExpectSameDigits(FromBits(false, biased, biased == 0 ? rng() >> (rng() % 64) | 1 : rng() | (1ULL << 63)));
   }
