@@ -21,14 +21,7 @@ namespace {
 
 using test::FromLongDouble;
 
-DecimalDigits Reference(long double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
-  // "d.ddddddddddddddddde[+-]x..."
-  std::uint64_t digits = static_cast<std::uint64_t>(buf[0] - '0');
-  for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buf[i] - '0');
-  return {digits, std::atoi(buf + 20) + 1};
-}
+DecimalDigits Reference(long double v) { return test::PrintfDigits18(v); }
 
 std::string Describe(long double v) {
   char buf[64];

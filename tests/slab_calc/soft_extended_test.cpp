@@ -17,6 +17,7 @@
 
 #include "slab_calc/soft_decimal.h"
 #include "slab_calc/soft_extended.h"
+#include "support/long_double_extended.h"
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 
@@ -274,17 +275,8 @@ TEST(SoftExtendedTest, TextsGiveTheCLibrarysValues) {
   }
 }
 
-// The 18 digits, from glibc's exact printf.
-DecimalDigits Reference(long double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
-  std::uint64_t digits = static_cast<std::uint64_t>(buf[0] - '0');
-  for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buf[i] - '0');
-  return {digits, std::atoi(buf + 20) + 1};
-}
-
 void ExpectSameDigits(long double v) {
-  const DecimalDigits expected = Reference(v);
+  const DecimalDigits expected = test::PrintfDigits18(v);
   const DecimalDigits actual = SoftSignificantDigits18(Soft(v));
   EXPECT_TRUE(actual.digits == expected.digits && actual.exponent == expected.exponent)
       << Describe(v) << ": software " << actual.digits << "E" << actual.exponent << ", printf " << expected.digits
