@@ -174,7 +174,18 @@ long double RandomOperand(std::mt19937_64& rng) {
   }
 }
 
+// Under the sanitizers (unoptimised, every access checked) a tenth: that
+// run looks for undefined behaviour, the plain one for wrong bits.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SLAB_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(SLAB_TEST_SANITIZED) || defined(__SANITIZE_ADDRESS__)
+constexpr int kRandomPairs = 30000;
+#else
 constexpr int kRandomPairs = 300000;
+#endif
 
 TEST(SoftExtendedTest, RandomOperandsGiveTheProcessorsBits) {
   std::mt19937_64 rng(20261214);
@@ -290,7 +301,7 @@ TEST(SoftExtendedTest, DigitsAreTheExactOnes) {
     ExpectSameDigits(FromBits(false, static_cast<std::uint16_t>(16383 - 70 + rng() % 200), rng() | (1ULL << 63)));
   }
   // The whole range, denormals included, through the full decimal expansion.
-  for (int i = 0; i < 5000 && !HasFailure(); ++i) {
+  for (int i = 0; i < kRandomPairs / 60 && !HasFailure(); ++i) {
     const std::uint16_t biased = static_cast<std::uint16_t>(rng() % 0x7fff);
     ExpectSameDigits(FromBits(false, biased, biased == 0 ? rng() >> (rng() % 64) | 1 : rng() | (1ULL << 63)));
   }
