@@ -86,7 +86,7 @@ reg_value() {
 entry_file="$build/package-check/entry.reg"
 export_entry() {
   rm -f "$entry_file"
-  wine regedit /E "Z:$entry_file" "$1" 2>/dev/null || true
+  wine regedit /E "Z:$entry_file" "$1" >/dev/null 2>&1 || true
   iconv -f UTF-16 -t UTF-8 "$entry_file" 2>/dev/null | tr -d '\r' >"$entry_file.txt" || : >"$entry_file.txt"
 }
 entry_text() { sed -n "s/^\"$1\"=\"\(.*\)\"$/\1/p" "$entry_file.txt" | sed 's/\\\\/\\/g'; }
@@ -164,6 +164,23 @@ wine "$(unix_path "$folder")/uninstall.exe" /S /CurrentUser
 wineserver --wait
 check "/NOPATH: uninstalling leaves the user's PATH alone" \
   test "$(reg_value "$user_environment" Path)" = "REG_EXPAND_SZ	C:\\tools;%SystemRoot%\\extra"
+
+# A PATH too long for the installer's strings is left whole, not cut: one
+# that the folder would make too long, and one longer than a string.
+for length in 1000 1500; do
+  long_path="C:\\$(printf 'x%.0s' $(seq "$length"))"
+  wine reg add "$user_environment" /v Path /t REG_EXPAND_SZ /d "$long_path" /f >/dev/null
+  wine "$setup" /S /CurrentUser
+  wineserver --wait
+  check "a PATH of $length characters is left whole" \
+    test "$(reg_value "$user_environment" Path)" = "REG_EXPAND_SZ	$long_path"
+  export_entry 'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\comb_slab'
+  folder=$(entry_text InstallLocation)
+  wine "$(unix_path "$folder")/uninstall.exe" /S /CurrentUser
+  wineserver --wait
+  check "uninstalling leaves a PATH of $length characters whole" \
+    test "$(reg_value "$user_environment" Path)" = "REG_EXPAND_SZ	$long_path"
+done
 
 echo "test-windows-package: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -143,7 +143,10 @@ Section "$(PATH_COMPONENT)" PathComponent
   ${If} $1 != ""
     Return
   ${EndIf}
-  StrLen $1 "$0;$INSTDIR"
+  StrLen $1 $0
+  StrLen $2 $INSTDIR
+  IntOp $1 $1 + $2
+  IntOp $1 $1 + 1
   ${If} $1 >= ${NSIS_MAX_STRLEN}
     MessageBox MB_OK|MB_ICONEXCLAMATION "$(PATH_TOO_LONG)" /SD IDOK
     Return
@@ -209,6 +212,9 @@ Function un.RemoveFromPath
   ReadRegStr $0 SHCTX $EnvironmentKey "Path"
   ; Gone, or longer than a string can hold: nothing to take out safely.
   ${IfThen} ${Errors} ${|} Return ${|}
+  StrLen $1 $0
+  IntOp $1 $1 + 2
+  ${IfThen} $1 >= ${NSIS_MAX_STRLEN} ${|} Return ${|}
   StrCpy $0 ";$0;"
   ${Do}
     StrCpy $1 $0
