@@ -47,7 +47,6 @@ OutFile "${OUTFILE}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\start_in_documents.exe"
 
 !insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
@@ -61,8 +60,10 @@ OutFile "${OUTFILE}"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "English"
 
-LangString PATH_COMPONENT ${LANG_SIMPCHINESE} "把安装文件夹加入 PATH（在命令提示符中直接运行 slabcalc）"
-LangString PATH_COMPONENT ${LANG_ENGLISH} "Add the installation folder to PATH (slabcalc in any console)"
+LangString PATH_COMPONENT ${LANG_SIMPCHINESE} "把安装文件夹加入 PATH"
+LangString PATH_COMPONENT ${LANG_ENGLISH} "Add the installation folder to PATH"
+LangString PATH_DESCRIPTION ${LANG_SIMPCHINESE} "在任何命令提示符窗口中都能直接输入 slabcalc。为当前用户安装时加入该用户的 PATH，为所有用户安装时加入系统的 PATH；卸载时移除。"
+LangString PATH_DESCRIPTION ${LANG_ENGLISH} "Run slabcalc in any console. The user's PATH for an installation for the current user, the system's for all users; removed on uninstalling."
 LangString PATH_TOO_LONG ${LANG_SIMPCHINESE} "PATH 太长，安装程序无法安全地修改它。如需在命令提示符中运行 slabcalc，请手动把 $INSTDIR 加入 PATH。"
 LangString PATH_TOO_LONG ${LANG_ENGLISH} "PATH is too long for the installer to change safely. To run slabcalc in a console, add $INSTDIR to PATH yourself."
 
@@ -187,6 +188,10 @@ Function ValueExists
   Pop $1
   Exch $0
 FunctionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${PathComponent} "$(PATH_DESCRIPTION)"
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
