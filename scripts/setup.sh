@@ -23,7 +23,7 @@ packages_of() {
       # without a display it runs on Xvfb.
       echo cmake ninja-build libcli11-dev nlohmann-json3-dev \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest \
-        wine wine64 xvfb xauth fonts-liberation fonts-wqy-microhei fonts-noto-cjk nsis zip ;;
+        wine wine64 xvfb xauth fonts-liberation fonts-wqy-microhei fonts-noto-cjk nsis zip unzip ;;
     *)
       echo "setup: no package group '$1' (linux, tests, clang, windows)" >&2
       return 2 ;;

@@ -2,7 +2,9 @@
 # Builds the Windows programs and tests (build-win64/) and runs the tests
 # under Wine; then checks that the Windows build writes the same reports as
 # the Linux build (build/, built here when it has no report_corpus) for a
-# generated set of slabs: both separators, faults, second-type sections.
+# generated set of slabs: both separators, faults, second-type sections;
+# last, packs the programs and checks the zip and the installer
+# (scripts/test-windows-package.sh).
 #   REPORT_CORPUS_COUNT  how many slabs (default 3000)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,3 +26,4 @@ fi
 echo "test-windows: $count generated reports byte-identical on Linux and Windows" \
   "($(grep -c '^=== .* status 0$' build-win64/report_corpus_linux.txt) complete," \
   "$(grep -c '^=== .* status [^0]' build-win64/report_corpus_linux.txt) stopped by an error)"
+"$root/scripts/test-windows-package.sh"
