@@ -72,6 +72,8 @@ check "setup.exe has version $version" grep -q "VALUE \"ProductVersion\", \"$ver
 # The installer's own prefix, copied from the build's (made once there).
 export WINEPREFIX="$build/wine-install"
 rm -rf "$WINEPREFIX"
+# Copied once the build's own Wine has written its registry out and ended.
+WINEPREFIX="$build/wine" wineserver --wait
 cp -a "$build/wine" "$WINEPREFIX"
 source "$root/scripts/wine-env.sh"
 # Programs find libcsv.dll beside themselves, as on Windows, not through the
