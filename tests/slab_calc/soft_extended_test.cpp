@@ -1,7 +1,8 @@
 // The software extended type against the processor's: every operation the
 // calculation uses, bit for bit, over a table of edge operands and over many
 // random ones. Only where long double is the x87 format can the processor
-// answer; elsewhere the corpus comparison with an x86-64 build does.
+// answer; elsewhere the corpus comparison with an x86-64 build does. The
+// references for texts and digits are glibc's strtold and printf.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -19,7 +20,7 @@
 #include "slab_calc/soft_extended.h"
 #include "support/long_double_extended.h"
 
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && defined(__GLIBC__)
 
 namespace slab::calc {
 namespace {

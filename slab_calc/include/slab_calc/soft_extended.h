@@ -30,7 +30,7 @@ class SoftExtended {
 
  public:
   constexpr SoftExtended() = default;
-  // Exact: every integer of up to 64 bits has a 64-bit significand.
+  // From a double or an integer of up to 64 bits: exact, the significand holds them all.
   constexpr SoftExtended(double d) : SoftExtended(FromDouble(d)) {}
   constexpr SoftExtended(int i) : SoftExtended(FromInteger(i < 0, Magnitude(i))) {}
   constexpr SoftExtended(long i) : SoftExtended(FromInteger(i < 0, Magnitude(i))) {}
