@@ -28,6 +28,8 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 "$root/scripts/build.sh" -DBUILD_TESTING=ON -DSLAB_WERROR=$werror
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+echo "=== the Debian package of build/ (lintian, the programs unpacked from it)"
+"$root/scripts/test-deb.sh"
 plain=$((SECONDS - started))
 
 echo "=== the Windows build (build-win64/, MinGW-w64) and its tests under Wine"
