@@ -7,6 +7,8 @@
 # installed sample from an empty folder, and a readable PDF sheet with each
 # Chinese font the package depends on as the only font fontconfig knows.
 #   scripts/test-deb.sh [BUILD_DIR]     (default: build)
+# (grep reads the whole of what a pipe gives it: with -q the writer could die
+# of SIGPIPE and pipefail would take that for a failure.)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/${1:-build}"
@@ -34,11 +36,11 @@ for file in share/doc/comb-slab/copyright share/doc/comb-slab/changelog.Debian.g
 done
 metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null || fail "appstreamcli validate $(basename "$metainfo")"
-zcat "$usr/share/man/man1/slabcalc.1.gz" | grep -q "your own folder" || fail "slabcalc's manual page lacks the catalogue's order"
+zcat "$usr/share/man/man1/slabcalc.1.gz" | grep "your own folder" >/dev/null || fail "slabcalc's manual page lacks the catalogue's order"
 
 echo "--- the unpacked programs"
-(unset DISPLAY WAYLAND_DISPLAY; "$usr/bin/comb_slab" --version | grep -q "^comb_slab ") || fail "comb_slab --version"
-(unset DISPLAY WAYLAND_DISPLAY; "$usr/bin/comb_slab" --help | grep -q "^Usage: comb_slab") || fail "comb_slab --help"
+(unset DISPLAY WAYLAND_DISPLAY; "$usr/bin/comb_slab" --version | grep "^comb_slab " >/dev/null) || fail "comb_slab --version"
+(unset DISPLAY WAYLAND_DISPLAY; "$usr/bin/comb_slab" --help | grep "^Usage: comb_slab" >/dev/null) || fail "comb_slab --help"
 mkdir "$tmp/empty" "$tmp/home"
 (
   cd "$tmp/empty"
@@ -61,7 +63,7 @@ sheet_with_fonts() {
 checked=0
 for font in "fonts-noto-cjk NotoSansCJKsc" "fonts-wqy-microhei WenQuanYiMicroHei" "fonts-wqy-zenhei WenQuanYiZenHei"; do
   read -r package face <<<"$font"
-  dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii' || continue
+  [[ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null)" == ii* ]] || continue
   mkdir "$tmp/$package"
   dpkg -L "$package" | grep -E '\.(ttc|otf|ttf)$' | while read -r file; do ln -s "$file" "$tmp/$package/"; done
   pdf="$tmp/$package.pdf"
@@ -69,8 +71,8 @@ for font in "fonts-noto-cjk NotoSansCJKsc" "fonts-wqy-microhei WenQuanYiMicroHei
     fail "the sheet with $package alone: $(cat "$tmp/sheet.err")"
     continue
   fi
-  pdffonts "$pdf" | grep -q "$face" || fail "the sheet with $package alone does not embed $face"
-  pdftotext "$pdf" - | grep -q "压型钢板组合楼板计算书" || fail "the sheet with $package alone has no readable title"
+  pdffonts "$pdf" | grep "$face" >/dev/null || fail "the sheet with $package alone does not embed $face"
+  pdftotext "$pdf" - | grep "压型钢板组合楼板计算书" >/dev/null || fail "the sheet with $package alone has no readable title"
   checked=$((checked + 1))
 done
 [ "$checked" -gt 0 ] || fail "none of the package's Chinese fonts is installed to print the sheet with"
