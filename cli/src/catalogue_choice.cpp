@@ -13,12 +13,13 @@ using slab::os::CataloguePlace;
 
 std::string Quoted(const std::string& file) { return "\"" + VisibleText(file) + "\""; }
 
-std::string Note(const CatalogueCandidate& chosen) {
+std::string Note(const CatalogueCandidate& chosen, bool own_folder_searched) {
   if (chosen.place == CataloguePlace::OwnFolder) {
     return "slabcalc: no SECTION.TXT in the working folder; reading the one in your own folder, " +
            Quoted(chosen.file) + "\n";
   }
-  return "slabcalc: no SECTION.TXT in the working folder nor in your own folder; reading the installed sample " +
+  return std::string("slabcalc: no SECTION.TXT in the working folder") +
+         (own_folder_searched ? " nor in your own folder" : "") + "; reading the installed sample " +
          Quoted(chosen.file) + "\n";
 }
 
@@ -39,7 +40,10 @@ CatalogueChoice ChooseCatalogue(const std::optional<std::string>& named) {
   const std::vector<CatalogueCandidate> candidates = slab::os::CatalogueCandidates(SLAB_SAMPLE_FROM_PROGRAM);
   for (const CatalogueCandidate& candidate : candidates) {
     if (!slab::os::NameExists(candidate.file)) continue;
-    return {candidate.file, candidate.place == CataloguePlace::WorkingFolder ? "" : Note(candidate)};
+    const bool own_folder_searched =
+        candidate.place == CataloguePlace::InstalledSample && candidates[1].place == CataloguePlace::OwnFolder;
+    return {candidate.file,
+            candidate.place == CataloguePlace::WorkingFolder ? "" : Note(candidate, own_folder_searched)};
   }
   return {candidates.front().file, NoneThere(candidates)};
 }
@@ -52,20 +56,21 @@ std::string CatalogueOptionHelp(const std::string& what) {
 
 std::string CatalogueOrderHelp() {
 #ifdef _WIN32
-  const std::string own = "Documents\\comb_slab";
-  const std::string sample = "SECTION.TXT beside slabcalc.exe";
+  return "The catalogue: a command that reads the deck catalogue and is given no --catalogue reads SECTION.TXT of "
+         "the working folder; when there is none there, the sample SECTION.TXT beside slabcalc.exe, and it says so "
+         "on standard error.";
 #else
   const std::string own = "$XDG_DATA_HOME/comb_slab, by default ~/.local/share/comb_slab";
   const std::string sample = std::string(SLAB_SAMPLE_FROM_PROGRAM) +
                              "/SECTION.TXT from the folder of slabcalc, /usr/share/comb_slab/SECTION.TXT in the "
                              "Debian package";
-#endif
   return "The catalogue: a command that reads the deck catalogue and is given no --catalogue reads SECTION.TXT of "
          "the working folder; when there is none there, the one in your own folder (" +
          own +
          "), which starting comb_slab from the desktop menu fills with a copy of the sample, and else the sample "
          "installed with the program (" +
          sample + "). It says on standard error which file it reads when that is not the working folder's.";
+#endif
 }
 
 }  // namespace slab::cli

@@ -1,22 +1,15 @@
 #include <windows.h>
-// after <windows.h>, which they need
-#include <knownfolders.h>
-#include <shlobj.h>
 
 #include "catalogue_places_system.h"
 #include "slab_os/utf16.h"
 
 namespace slab::os {
 
-// The folder the Start menu's shortcut works in (start_in_documents.exe).
-std::optional<std::string> OwnCatalogueFolder() {
-  PWSTR documents = nullptr;
-  const HRESULT found = SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents);
-  std::optional<std::string> folder;
-  if (SUCCEEDED(found)) folder = Utf8FromWide(std::wstring(documents) + L"\\comb_slab");
-  CoTaskMemFree(documents);
-  return folder;
-}
+// Documents\comb_slab, where the Start menu's shortcut works, is not searched:
+// Wine maps Documents to the Linux home folder, so the tests under Wine would
+// read whatever catalogue an installer left there, and no process can be
+// given a Documents of its own. The install folder's sample is searched.
+std::optional<std::string> OwnCatalogueFolder() { return std::nullopt; }
 
 std::optional<std::string> RunningProgramFile() {
   std::wstring name(MAX_PATH, L'\0');

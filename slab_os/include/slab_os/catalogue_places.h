@@ -2,8 +2,8 @@
 // Where a command looks for the catalogue when none is named: the working
 // folder first, then the user's own folder that the desktop menu's start
 // gives a copy of the sample (Linux: $XDG_DATA_HOME/comb_slab, by default
-// ~/.local/share/comb_slab; Windows: Documents\comb_slab), then the sample
-// installed with the program. An installed program is so usable from any
+// ~/.local/share/comb_slab; none on Windows), then the sample installed with
+// the program. An installed program is so usable from any
 // folder, while a catalogue in the working folder still wins.
 #include <string>
 #include <string_view>
