@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/batch_command.h"
+#include "cli/catalogue_choice.h"
 #include "cli/model_option.h"
 #include "cli/models_command.h"
 #include "cli/report_command.h"
@@ -47,6 +48,7 @@ int RunCommand(int argc, char** argv) {
   // (the option parser's default on Windows).
   app.allow_windows_style_options(false);
   app.require_subcommand(1);
+  app.footer(slab::cli::CatalogueOrderHelp());
   // What a report of a fault needs to name: the version, the commit and the
   // arithmetic every digit depends on.
   app.set_version_flag("--version", "slabcalc " + slab::sheet::ProgramVersion() + " (commit " SLAB_SOURCE_COMMIT

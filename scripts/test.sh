@@ -35,6 +35,8 @@ echo "=== the x87 arithmetic in software (build-soft/): its tests, and slabcalc 
 soft_started=$SECONDS
 "$root/scripts/test-software-extended.sh"
 echo "software extended arithmetic: $((SECONDS - soft_started)) s"
+echo "=== the Debian package of build/ (lintian, the programs unpacked from it)"
+"$root/scripts/test-deb.sh"
 plain=$((SECONDS - started))
 
 echo "=== the Windows build (build-win64/, MinGW-w64) and its tests under Wine"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "catalogue_models.h"
+#include "cli/catalogue_choice.h"
 #include "cli/report_command.h"
 #include "cli/visible_text.h"
 #include "slab_csv/csv_reader.h"
@@ -78,12 +79,12 @@ SlabOutcome Calculate(const BatchRow& row, const std::vector<CatalogueModel>& mo
 }
 
 // The results must not take the place of a file the batch reads.
-void RefuseOutputOverAnInput(const BatchOptions& options) {
+void RefuseOutputOverAnInput(const BatchOptions& options, const std::string& catalogue) {
   if (options.output.empty()) return;
   if (slab::os::SameFile(options.output, options.file)) {
     throw std::invalid_argument("--output=" + options.output + " is the batch file itself; choose another output");
   }
-  if (slab::os::SameFile(options.output, options.catalogue)) {
+  if (slab::os::SameFile(options.output, catalogue)) {
     throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
   }
 }
@@ -118,11 +119,13 @@ struct ScheduleScan {
 };
 
 // The models of the catalogue, loaded only when a row names one.
-std::optional<std::string> LoadModels(const BatchOptions& options, const ScheduleScan& scan,
-                                      const slab::calc::DecimalSeparator& sep, std::vector<CatalogueModel>& models) {
+std::optional<std::string> LoadModels(const CatalogueChoice& file, const ScheduleScan& scan,
+                                      const slab::calc::DecimalSeparator& sep, std::vector<CatalogueModel>& models,
+                                      std::ostream& err) {
   if (!scan.any_model) return std::nullopt;
+  err << file.note;
   slab::catalogue::DeckCatalogue catalogue;
-  if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) return slab::calc::ErrorBoxText(*error);
+  if (const auto error = catalogue.LoadSections(file.file, sep).error) return slab::calc::ErrorBoxText(*error);
   models = ListedModels(catalogue, sep);
   return std::nullopt;
 }
@@ -151,15 +154,14 @@ class ResultSink {
 // row used, in a column after the id; without one the results are as they
 // always were.
 std::optional<std::string> WriteResults(const BatchOptions& options, const ScheduleScan& scan,
-                                        const std::vector<CatalogueModel>& models,
+                                        const std::string& catalogue, const std::vector<CatalogueModel>& models,
                                         const slab::calc::DecimalSeparator& sep, ResultSink& sink) {
   const bool names_factors = options.factors_given || scan.any_factors;
   if (auto error = sink.Write(slab::csv::CsvLine(HeaderFields(names_factors)))) return error;
   std::optional<std::string> failure;
   const auto read_error = ForEachRow(options.file, [&](const BatchRow& row) {
     if (failure) return;
-    std::vector<std::string> fields =
-        RowFields(row, Calculate(row, models, options.catalogue, sep, options.factors), sep);
+    std::vector<std::string> fields = RowFields(row, Calculate(row, models, catalogue, sep, options.factors), sep);
     if (names_factors) fields.insert(fields.begin() + 1, FactorsField(row, options.factors));
     failure = sink.Write(slab::csv::CsvLine(fields));
   });
@@ -194,8 +196,7 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
   command.add_option("file", options.file, "the CSV file: a header row of input names, then one slab per row")
       ->required();
   command.add_option("-o,--output", options.output, "write the results here instead of to standard output");
-  command.add_option("--catalogue", options.catalogue, "the catalogue for a model column")
-      ->default_str(options.catalogue);
+  command.add_option("--catalogue", options.catalogue, CatalogueOptionHelp("the catalogue for a model column"));
   command.add_option("--decimal-separator", options.decimal_separator,
                      "decimal symbol for reading the inputs and writing the figures (default: the locale's)");
   AddLoadFactorsOption(command, options.factors);
@@ -204,7 +205,8 @@ void AddBatchOptions(CLI::App& command, BatchOptions& options) {
 
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   const slab::calc::DecimalSeparator sep = SeparatorOption(options.decimal_separator);
-  RefuseOutputOverAnInput(options);
+  const CatalogueChoice catalogue = ChooseCatalogue(options.catalogue);
+  RefuseOutputOverAnInput(options, catalogue.file);
   // Read twice: once to find every fault of the file before anything is
   // written, then to check and write one row at a time.
   ScheduleScan scan;
@@ -219,12 +221,12 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
       err << slab::calc::ErrorBoxText(read_error->text) << '\n';
       return 1;
     }
-    if (const auto error = LoadModels(options, scan, sep, models)) {
+    if (const auto error = LoadModels(catalogue, scan, sep, models, err)) {
       err << *error << '\n';
       return 1;
     }
     std::optional<std::string> failure = sink.Open();
-    if (!failure) failure = WriteResults(options, scan, models, sep, sink);
+    if (!failure) failure = WriteResults(options, scan, catalogue.file, models, sep, sink);
     if (!failure) failure = sink.Close();
     if (failure) {
       err << slab::calc::ErrorBoxText(*failure) << '\n';

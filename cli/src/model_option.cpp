@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/catalogue_choice.h"
 #include "cli/visible_text.h"
 #include "slab_catalogue/deck_model.h"
 #include "regional_separator.h"
@@ -12,9 +13,9 @@
 namespace slab::cli {
 namespace {
 
-void ReportUnknownModel(const ModelOption& options, const slab::catalogue::DeckCatalogue& catalogue,
-                        std::ostream& err) {
-  err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(options.catalogue);
+void ReportUnknownModel(const ModelOption& options, const std::string& file,
+                        const slab::catalogue::DeckCatalogue& catalogue, std::ostream& err) {
+  err << "slabcalc: no model named \"" << VisibleText(options.model) << "\" in " << VisibleText(file);
   if (catalogue.ListedCount() == 0) {
     err << "; it lists no models\n";
     return;
@@ -31,8 +32,7 @@ void ReportUnknownModel(const ModelOption& options, const slab::catalogue::DeckC
 void AddModelOptions(CLI::App& report, ModelOption& options) {
   CLI::Option* model =
       report.add_option("--model", options.model, "take B1, B2, B3, hs, TK and Is from this catalogue model");
-  report.add_option("--catalogue", options.catalogue, "the catalogue file for --model")
-      ->default_str(options.catalogue)
+  report.add_option("--catalogue", options.catalogue, CatalogueOptionHelp("the catalogue file for --model"))
       ->needs(model);
 }
 
@@ -41,14 +41,16 @@ int ApplyModelOption(const CLI::App& report, const ModelOption& options, const s
   if (applied) applied->clear();
   if (options.model.empty()) return 0;
   const slab::calc::DecimalSeparator separator = SeparatorOption(decimal_separator);
+  const CatalogueChoice file = ChooseCatalogue(options.catalogue);
+  err << file.note;
   slab::catalogue::DeckCatalogue catalogue;
-  if (const auto error = catalogue.LoadSections(options.catalogue, separator).error) {
+  if (const auto error = catalogue.LoadSections(file.file, separator).error) {
     err << slab::calc::ErrorBoxText(*error) << '\n';
     return 1;
   }
   const int entry = slab::catalogue::FindListedModel(catalogue, options.model);
   if (entry < 0) {
-    ReportUnknownModel(options, catalogue, err);
+    ReportUnknownModel(options, file.file, catalogue, err);
     return 2;
   }
   slab::catalogue::ApplyDeckTexts(*slab::catalogue::ModelBoxTexts(catalogue, entry, separator), texts,

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "catalogue_models.h"
+#include "cli/catalogue_choice.h"
 #include "cli/visible_text.h"
 #include "slab_catalogue/deck_model.h"
 #include "regional_separator.h"
@@ -60,7 +61,7 @@ void PrintTable(const slab::catalogue::DeckCatalogue& catalogue, const slab::cal
 }  // namespace
 
 void AddModelsOptions(CLI::App& command, ModelsOptions& options) {
-  command.add_option("--catalogue", options.catalogue, "the catalogue file")->default_str(options.catalogue);
+  command.add_option("--catalogue", options.catalogue, CatalogueOptionHelp("the catalogue file"));
   command.add_option("--decimal-separator", options.decimal_separator,
                      "decimal symbol for reading the catalogue and writing the boxes (default: the locale's)");
   command.add_flag("--json", options.json, "print the state the load leaves as one JSON object");
@@ -68,8 +69,10 @@ void AddModelsOptions(CLI::App& command, ModelsOptions& options) {
 
 int RunModels(const ModelsOptions& options, std::ostream& out, std::ostream& err) {
   const slab::calc::DecimalSeparator separator = SeparatorOption(options.decimal_separator);
+  const CatalogueChoice file = ChooseCatalogue(options.catalogue);
+  err << file.note;
   slab::catalogue::DeckCatalogue catalogue;
-  const slab::catalogue::CatalogueLoad load = catalogue.LoadSections(options.catalogue, separator);
+  const slab::catalogue::CatalogueLoad load = catalogue.LoadSections(file.file, separator);
   const std::optional<std::string>& error = load.error;
   if (options.json) {
     // Invalid bytes can only come from a file name; they must not stop the output.

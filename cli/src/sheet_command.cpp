@@ -9,6 +9,7 @@
 #include "slab_sheet/program_identity.h"
 #include "slab_sheet/sheet_date.h"
 #include "regional_separator.h"
+#include "cli/catalogue_choice.h"
 #ifdef SLAB_HAS_PDF_SHEET
 #include "slab_pdf_sheet/pdf_sheet.h"
 #endif
@@ -72,7 +73,7 @@ int RunSheet(const CLI::App& command, SheetOptions& options, std::ostream& out, 
              std::ostream& err) {
   // The sheet must not take the place of the catalogue it is made from.
   if (!options.model.model.empty() && !options.output.empty() &&
-      slab::os::SameFile(options.output, options.model.catalogue)) {
+      slab::os::SameFile(options.output, ChooseCatalogue(options.model.catalogue).file)) {
     throw std::invalid_argument("--output=" + options.output + " is the catalogue; choose another output");
   }
   std::string model;  // none when an option retyped the model's section

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue_models.h"
+#include "cli/catalogue_choice.h"
 #include "slab_csv/csv_writer.h"
 #include "regional_separator.h"
 #include "span_options.h"
@@ -104,8 +105,8 @@ void AddSpanTableOptions(CLI::App& command, SpanTableOptions& options) {
       "Exit status: 0; 1 when the catalogue does not load or a --vary value is beyond the double range; 2 for a "
       "usage error.");
   AddSlabOptionsWithoutSpan(command, options.slab);
-  command.add_option("--catalogue", options.catalogue, "the catalogue whose listed models make the rows")
-      ->default_str(options.catalogue);
+  command.add_option("--catalogue", options.catalogue,
+                     CatalogueOptionHelp("the catalogue whose listed models make the rows"));
   command
       .add_option("--vary", options.vary,
                   "NAME:V1,V2,...: the input (in any letter case) that takes each value in turn, such as LIVE:2,3.5,5 or "
@@ -122,8 +123,10 @@ int RunSpanTable(const CLI::App& command, const SpanTableOptions& options, std::
     throw std::invalid_argument("--vary=" + Symbol(vary.input) + " and --" + Symbol(vary.input) +
                                 " both set that input; give one of them");
   }
+  const CatalogueChoice file = ChooseCatalogue(options.catalogue);
+  err << file.note;
   slab::catalogue::DeckCatalogue catalogue;
-  if (const auto error = catalogue.LoadSections(options.catalogue, sep).error) {
+  if (const auto error = catalogue.LoadSections(file.file, sep).error) {
     err << slab::calc::ErrorBoxText(*error) << '\n';
     return 1;
   }

@@ -112,9 +112,12 @@ std::optional<std::string> EnterOwnFolder(const std::string& folder, const std::
   return std::nullopt;
 }
 
+std::optional<std::string> OwnFolder() {
+  return OwnFolderFor(EnvironmentValue("XDG_DATA_HOME"), EnvironmentValue("HOME"), AccountHome());
+}
+
 std::optional<std::string> EnterOwnFolder(const std::string& sample) {
-  const std::optional<std::string> folder =
-      OwnFolderFor(EnvironmentValue("XDG_DATA_HOME"), EnvironmentValue("HOME"), AccountHome());
+  const std::optional<std::string> folder = OwnFolder();
   if (!folder) {
     return Failure("Cannot find a folder for the catalogue SECTION.TXT: neither XDG_DATA_HOME nor HOME names one",
                    "Set HOME to your home folder");

@@ -65,6 +65,7 @@ namespace slab::testing {
 struct Launch {
   std::vector<std::string> env = {"LC_ALL=C"};  // the whole environment
   std::string dir;                               // working directory; empty: this one
+  std::string program;                           // empty: the slabcalc just built
   std::string stdout_file;                       // empty: kept in Outcome::out
   // Limits set by the shell's ulimit before the program starts; 0 for none.
   long memory_kib = 0;            // address space
@@ -82,7 +83,7 @@ inline std::vector<std::string> SlabcalcArgv(const Launch& launch, const std::ve
     }
     argv = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\""};
   }
-  argv.push_back(slab::testing::Slabcalc());
+  argv.push_back(launch.program.empty() ? slab::testing::Slabcalc() : launch.program);
   argv.insert(argv.end(), args.begin(), args.end());
   return argv;
 }

@@ -27,9 +27,11 @@ using slab::testing::Outcome;
 
 class SlabcalcCatalogueTest : public ::testing::Test {
  protected:
-  // Runs slabcalc in the fixture directory, with the "C" locale's ".".
+  // Runs slabcalc in the fixture directory, with the "C" locale's ".", and
+  // an own folder of the user's that holds no catalogue.
   Outcome Slabcalc(const std::vector<std::string>& args) {
-    return slab::testing::RunSlabcalc(args, {"LC_ALL=C"}, dir.path().string());
+    return slab::testing::RunSlabcalc(args, {"LC_ALL=C", "XDG_DATA_HOME=" + (dir.path() / "data").string()},
+                                      dir.path().string());
   }
 
   TempDir dir;

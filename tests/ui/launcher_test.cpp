@@ -138,4 +138,24 @@ TEST_F(LauncherTest, DesktopEntryStartsTheLauncher) {
   EXPECT_NE(entry.find("\nExec=comb_slab-start\n"), std::string::npos) << entry;
 }
 
+// Menus file a program under one main category and find it by keywords.
+TEST_F(LauncherTest, DesktopEntryHasKeywordsAndOneMainCategory) {
+  const std::vector<std::string> lines = Lines(ReadFile(slab::testing::Source("ui/comb_slab.desktop")));
+  int main_categories = 0;
+  bool keywords = false;
+  for (const std::string& line : lines) {
+    keywords = keywords || (line.rfind("Keywords=", 0) == 0 && line.size() > 9);
+    if (line.rfind("Categories=", 0) != 0) continue;
+    std::istringstream categories(line.substr(11));
+    for (std::string category; std::getline(categories, category, ';');) {
+      for (const char* main : {"AudioVideo", "Audio", "Video", "Development", "Education", "Game", "Graphics",
+                               "Network", "Office", "Science", "Settings", "System", "Utility"}) {
+        if (category == main) ++main_categories;
+      }
+    }
+  }
+  EXPECT_TRUE(keywords);
+  EXPECT_EQ(main_categories, 1);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 // The window as laid out at design time: size, flags, every control's
 // place, size and text, the tab order and the pictures.
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QImage>
 #include <QTest>
+#include <QTextLayout>
 
 #include "support/window_layout_golden.h"
 #include "ui/application_texts.h"
@@ -34,6 +37,24 @@ TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
     EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(w->font().pixelSize(), 11);
   }
+}
+
+// Whatever the locale's language, Chinese text takes the Simplified Chinese
+// forms of a font that has several (Noto Sans CJK), not the Japanese ones
+// the C locale used to give.
+TEST_F(WindowTest, ChineseTextTakesSimplifiedChineseForms) {
+  if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
+    GTEST_SKIP() << "fonts-noto-cjk is not installed";
+  }
+  ExpectErrorBoxes(2);
+  auto& f = Start();
+  QTextLayout layout(QStringLiteral("压型钢板组合楼板计算"), f.font());
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  ASSERT_FALSE(runs.isEmpty());
+  for (const QGlyphRun& run : runs) EXPECT_EQ(run.rawFont().familyName(), QStringLiteral("Noto Sans CJK SC"));
 }
 
 TEST_F(WindowTest, WindowHasFixedClientAreaAndOnlyACloseButton) {

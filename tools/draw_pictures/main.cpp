@@ -28,7 +28,7 @@ bool WriteJpeg(const QImage& image, const QString& path) {
 bool WriteAll(const QDir& out, const QString& address) {
   bool ok = WriteJpeg(DrawSectionPicture(), out.filePath("section.jpg"));
   ok = WriteJpeg(DrawBannerPicture(address), out.filePath("banner.jpg")) && ok;
-  for (const int size : {16, 32, 48}) {
+  for (const int size : {16, 32, 48, 128, 256}) {
     const QString name = QStringLiteral("icon%1.png").arg(size);
     ok = DrawIconPicture(size).save(out.filePath(name), "PNG") && ok;
   }

@@ -15,6 +15,7 @@
 #include "slab_form/form_layout.h"
 #include "slab_os/regional_separator.h"
 #include "ui/application_texts.h"
+#include "ui/chinese_faces.h"
 #include "ui/error_display.h"
 #include "ui/jpeg_image.h"
 
@@ -66,7 +67,7 @@ SlabWindow::SlabWindow(slab::catalogue::DeckCatalogue& catalogue, const slab::ca
   // The name the window is known by, kept as its object name.
   setObjectName(Latin1(kWindowName));
   setWindowTitle(WindowCaption());
-  QFont font(Utf8(kFontFamily));
+  QFont font = WithSimplifiedChineseFaces(QFont(Utf8(kFontFamily)));
   font.setPixelSize(kFontPixelHeight);
   setFont(font);
   QPalette face = palette();

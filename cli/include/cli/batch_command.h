@@ -1,10 +1,10 @@
 #pragma once
 #include <CLI/CLI.hpp>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "slab_calc/load_factors.h"
-#include "slab_catalogue/catalogue_file.h"
 
 namespace slab::cli {
 
@@ -12,7 +12,7 @@ namespace slab::cli {
 struct BatchOptions {
   std::string file;
   std::string output;  // empty: standard output
-  std::string catalogue = slab::catalogue::kCatalogueFileName;
+  std::optional<std::string> catalogue;  // --catalogue; without it ChooseCatalogue's search
   std::string decimal_separator;  // empty: the regional one
   // For rows without a load_factors cell of their own.
   slab::calc::LoadFactors factors = slab::calc::kDefaultLoadFactors;

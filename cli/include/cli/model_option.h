@@ -1,9 +1,9 @@
 #pragma once
 #include <CLI/CLI.hpp>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
-#include "slab_catalogue/catalogue_file.h"
 #include "slab_calc/slab_input.h"
 
 namespace slab::cli {
@@ -11,7 +11,7 @@ namespace slab::cli {
 // report --model=NAME [--catalogue=FILE]
 struct ModelOption {
   std::string model;  // empty: no model
-  std::string catalogue = slab::catalogue::kCatalogueFileName;
+  std::optional<std::string> catalogue;  // --catalogue; without it ChooseCatalogue's search
 };
 
 void AddModelOptions(CLI::App& report, ModelOption& options);

@@ -1,14 +1,13 @@
 #pragma once
 #include <CLI/CLI.hpp>
 #include <iosfwd>
+#include <optional>
 #include <string>
-
-#include "slab_catalogue/catalogue_file.h"
 
 namespace slab::cli {
 
 struct ModelsOptions {
-  std::string catalogue = slab::catalogue::kCatalogueFileName;
+  std::optional<std::string> catalogue;  // --catalogue; without it ChooseCatalogue's search
   std::string decimal_separator;  // empty: the regional one
   bool json = false;
 };

@@ -1,11 +1,11 @@
 #pragma once
 #include <CLI/CLI.hpp>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "cli/output_format.h"
 #include "cli/report_command.h"
-#include "slab_catalogue/catalogue_file.h"
 
 namespace slab::cli {
 
@@ -13,7 +13,7 @@ namespace slab::cli {
 // and the report's inputs without L.
 struct SpanTableOptions {
   SlabOptions slab;
-  std::string catalogue = slab::catalogue::kCatalogueFileName;
+  std::optional<std::string> catalogue;  // --catalogue; without it ChooseCatalogue's search
   std::string vary;
   OutputFormat format = OutputFormat::Text;
 };

@@ -33,6 +33,9 @@ std::optional<std::string> OwnFolderFor(const std::string& xdg_data_home, const 
 // The error box's text on failure, the working folder unchanged.
 std::optional<std::string> EnterOwnFolder(const std::string& folder, const std::string& sample);
 
+// The folder this process's environment and account give (OwnFolderFor).
+std::optional<std::string> OwnFolder();
+
 // EnterOwnFolder with the folder this process's environment and account
 // give.
 std::optional<std::string> EnterOwnFolder(const std::string& sample);

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: Apache-2.0
+option(SLAB_HARDEN "Build with Debian's hardening flags" ${UNIX})
+if(SLAB_HARDEN AND NOT WIN32 AND NOT SLAB_SANITIZE)
+  # A compiler that defines _FORTIFY_SOURCE itself would warn of a redefinition.
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security
+                      "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+# Installed folders are readable by all, whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
