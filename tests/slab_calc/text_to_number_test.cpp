@@ -21,6 +21,12 @@ namespace {
 
 using test::ToLongDouble;
 
+// A long double as the extended format holds it: itself where long double
+// is that format; where it is wider, rounded to it once (a wider strtold's
+// result can only round differently when it lies within 2^-113 of a
+// halfway point, which no text here comes near).
+long double InExtendedFormat(long double v) { return ToLongDouble(test::FromLongDouble(v)); }
+
 std::string ConversionError(std::string_view text, const DecimalSeparator& sep) {
   try {
     TextToDouble(text, sep);
@@ -111,7 +117,7 @@ TEST(TextToDoubleTest, BeyondDoubleRangeIsOverflow) {
   }
   // The extended value itself is finite: only storing it overflows.
   EXPECT_TRUE(std::isfinite(ToLongDouble(TextToExtended("1e400", dot))));
-  EXPECT_EQ(ToLongDouble(TextToExtended("1e400", dot)), 1e400L);
+  EXPECT_EQ(ToLongDouble(TextToExtended("1e400", dot)), InExtendedFormat(1e400L));
 }
 
 // The text is rounded to the nearest extended value first and only then to
@@ -166,7 +172,7 @@ TEST(TextToExtendedTest, AgreesWithCorrectlyRoundedLibraryConversion) {
     if (whole + fraction == 0) text += "0";
     if (std::rand() % 2) text += "e" + std::to_string(std::rand() % 70 - 35);
     SCOPED_TRACE(text);
-    const long double expected = std::strtold(text.c_str(), nullptr);
+    const long double expected = InExtendedFormat(std::strtold(text.c_str(), nullptr));
     const long double got = ToLongDouble(TextToExtended(text, DecimalSeparator(".")));
     EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected));
   }
