@@ -21,9 +21,17 @@ class SoftExtended {
 
   constexpr SoftExtended() = default;
   constexpr SoftExtended(double d) : SoftExtended(FromDouble(d)) {}
-  constexpr SoftExtended(int i) : SoftExtended(FromInteger(i < 0, Magnitude(i))) {}
-  constexpr SoftExtended(long i) : SoftExtended(FromInteger(i < 0, Magnitude(i))) {}
-  constexpr SoftExtended(long long i) : SoftExtended(FromInteger(i < 0, Magnitude(i))) {}
+  // The magnitude written out: Clang 14 (Emscripten's) cannot call the
+  // member template Magnitude from a constructor in a constant expression.
+  constexpr SoftExtended(int i)
+      : SoftExtended(FromInteger(
+            i < 0, i < 0 ? 0ULL - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i))) {}
+  constexpr SoftExtended(long i)
+      : SoftExtended(FromInteger(
+            i < 0, i < 0 ? 0ULL - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i))) {}
+  constexpr SoftExtended(long long i)
+      : SoftExtended(FromInteger(
+            i < 0, i < 0 ? 0ULL - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i))) {}
   constexpr SoftExtended(unsigned i) : SoftExtended(FromInteger(false, i)) {}
   constexpr SoftExtended(unsigned long i) : SoftExtended(FromInteger(false, i)) {}
   constexpr SoftExtended(unsigned long long i) : SoftExtended(FromInteger(false, i)) {}
