@@ -348,6 +348,27 @@ class PageTest(unittest.TestCase):
             self.b.open()
         self.assertEqual(self.b.text("Edit14"), self.models[0][6])
 
+    def test_the_banner_opens_the_makers_page_in_a_new_tab_and_changes_nothing(self):
+        texts = [self.b.text(i) for i in BOX_IDS]
+        tabs = self.b.driver.window_handles
+        self.b.click("Image2")
+        WebDriverWait(self.b.driver, 5).until(lambda d: len(d.window_handles) == len(tabs) + 1)
+        page = self.b.driver.current_window_handle
+        self.b.driver.switch_to.window([h for h in self.b.driver.window_handles if h not in tabs][0])
+        self.b.driver.close()
+        self.b.driver.switch_to.window(page)
+        self.assertEqual([self.b.text(i) for i in BOX_IDS], texts)
+        self.assertIsNone(self.b.error_box())
+
+    def test_the_menu_commands_answer_their_shortcuts(self):
+        before = set(os.listdir(self.b.downloads))
+        self.b.el("Memo1").click()
+        webdriver.ActionChains(self.b.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("s") \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.b.settle()
+        name, _ = self.b.download(".csv", before)
+        self.assertTrue(name.endswith(".csv"))
+
     def test_the_page_opened_from_disk_makes_no_network_request(self):
         self.b.driver.get_log("performance")
         self.b.open()
