@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "slab_calc/extended_number.h"
+#include "slab_calc/number_digits.h"
 
 namespace slab::test {
 
@@ -40,6 +43,17 @@ inline long double ToLongDouble(calc::Extended v) {
 #else
   return v;
 #endif
+}
+
+// The 18 significant digits of |v| as glibc's printf writes them: exact
+// for every long double, an implementation independent of the library's.
+inline calc::DecimalDigits PrintfDigits18(long double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
+  // "d.ddddddddddddddddde[+-]x..."
+  std::uint64_t digits = static_cast<std::uint64_t>(buf[0] - '0');
+  for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buf[i] - '0');
+  return {digits, std::atoi(buf + 20) + 1};
 }
 
 }  // namespace slab::test
