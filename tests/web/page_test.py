@@ -87,7 +87,9 @@ class Browser:
             o.add_argument(a)
         o.add_experimental_option("prefs", {"intl.accept_languages": language,
                                             "download.default_directory": self.downloads,
-                                            "download.prompt_for_download": False})
+                                            "download.prompt_for_download": False,
+                                            # Many downloads from one page, as a user allows them.
+                                            "profile.default_content_setting_values.automatic_downloads": 1})
         o.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
         self.driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
@@ -361,10 +363,11 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.b.error_box())
 
     def test_the_menu_commands_answer_their_shortcuts(self):
-        before = set(os.listdir(self.b.downloads))
-        self.b.el("Memo1").click()
-        webdriver.ActionChains(self.b.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("s") \
-            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        # A download of a name already there is written over it.
+        for name in os.listdir(self.b.downloads):
+            os.remove(os.path.join(self.b.downloads, name))
+        before = set()
+        self.b.el("Memo1").send_keys(Keys.CONTROL + Keys.SHIFT + "s")
         self.b.settle()
         name, _ = self.b.download(".csv", before)
         self.assertTrue(name.endswith(".csv"))
