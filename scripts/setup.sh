@@ -5,6 +5,7 @@
 #   tests    the Linux tests and benchmarks
 #   clang    the sanitizer build and the fuzz targets
 #   windows  the Windows cross-build, Wine to run it and NSIS to pack it
+#   web      the web page (Emscripten) and its tests in headless Chromium
 # No group: all of them (test.sh).
 #   scripts/setup.sh linux tests
 set -euo pipefail
@@ -25,14 +26,17 @@ packages_of() {
       echo cmake ninja-build libcli11-dev nlohmann-json3-dev \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest \
         wine wine64 xvfb xauth fonts-liberation fonts-wqy-microhei fonts-noto-cjk nsis zip unzip ;;
+    web)
+      echo cmake ninja-build emscripten chromium chromium-driver python3-selenium fonts-liberation \
+        fonts-wqy-microhei ;;
     *)
-      echo "setup: no package group '$1' (linux, tests, clang, windows)" >&2
+      echo "setup: no package group '$1' (linux, tests, clang, windows, web)" >&2
       return 2 ;;
   esac
 }
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(linux tests clang windows)
+[ ${#groups[@]} -eq 0 ] && groups=(linux tests clang windows web)
 packages=()
 for group in "${groups[@]}"; do
   list=$(packages_of "$group") || exit 2

@@ -3,9 +3,10 @@
 #
 # Then it builds the Qt-free programs again with the x87 arithmetic in
 # software and compares their output with the first build's
-# (scripts/test-software-extended.sh: build-soft/), and it cross-builds the
+# (scripts/test-software-extended.sh: build-soft/), it cross-builds the
 # Windows programs and runs their tests under Wine
-# (scripts/test-windows.sh: build-win64/).
+# (scripts/test-windows.sh: build-win64/), and it builds the web page and
+# tests it in headless Chromium (scripts/test-web.sh: build-web/).
 #
 # With CI=true, or with --all, it goes on to
 #  - build everything again in build-asan/ with AddressSanitizer and
@@ -42,6 +43,12 @@ plain=$((SECONDS - started))
 echo "=== the Windows build (build-win64/, MinGW-w64) and its tests under Wine"
 "$root/scripts/test-windows.sh"
 windows=$((SECONDS - started - plain))
+
+echo "=== the web page (build-web/, Emscripten) in headless Chromium"
+web_started=$SECONDS
+"$root/scripts/test-web.sh"
+echo "test.sh: web page build and tests $((SECONDS - web_started)) s"
+started=$((started + SECONDS - web_started))  # the stages below are timed without it
 $all || { echo "test.sh: Linux build and tests ${plain} s, Windows build and tests ${windows} s"; exit 0; }
 
 echo "=== every test again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"

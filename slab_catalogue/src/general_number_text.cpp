@@ -1,9 +1,10 @@
 #include "slab_catalogue/general_number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <string_view>
+
+#include "slab_calc/double_chars.h"
 
 namespace slab::catalogue {
 namespace {
@@ -21,7 +22,7 @@ struct RoundedDigits {
 RoundedDigits Round15(double value) {
   char text[40];
   const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, kSignificantDigits - 1);
+      slab::calc::DoubleToChars(text, text + sizeof text, value, std::chars_format::scientific, kSignificantDigits - 1);
   std::string_view s(text, static_cast<std::size_t>(result.ptr - text));  // [-]d.dddddddddddddde[+-]xx
   RoundedDigits r{false, {}, 0};
   if (s.front() == '-') {

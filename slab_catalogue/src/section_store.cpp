@@ -77,8 +77,10 @@ void SectionStore::SetNumbers(std::size_t r, std::size_t first, std::span<const 
 
 SectionStore::Names SectionStore::NamesOf(std::size_t r) const {
   const Block& block = BlockOf(r);
-  std::size_t position = block.names[r % kBlockRecords];
-  if (position == kNoNames) return {};
+  // Compared before narrowing: on a 32-bit target the marker would not fit.
+  const std::uint64_t slot = block.names[r % kBlockRecords];
+  if (slot == kNoNames) return {};
+  auto position = static_cast<std::size_t>(slot);
   const std::string_view tag = TakeText(block.arena, position);
   return {tag, TakeText(block.arena, position)};
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include <charconv>
 #include <string>
 
 #include "slab_calc/decimal_separator.h"
+#include "slab_calc/double_chars.h"
 
 namespace slab::sheet {
 
@@ -11,7 +11,7 @@ namespace slab::sheet {
 // the user's decimal symbol.
 inline std::string NumberText(double v, const slab::calc::DecimalSeparator& sep) {
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 10).ptr;
+  const auto end = slab::calc::DoubleToChars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 10).ptr;
   std::string text;
   for (const char* c = buffer; c != end; ++c) {
     if (*c == '.') {

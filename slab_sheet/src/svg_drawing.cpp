@@ -1,7 +1,8 @@
 #include "slab_sheet/svg_drawing.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "slab_calc/double_chars.h"
 
 namespace slab::sheet {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // Coordinates to two decimals whatever the locale.
 void AppendNumber(std::string& out, double v) {
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr;
+  const auto end = slab::calc::DoubleToChars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr;
   out.append(buffer, end);
 }
 
