@@ -5,6 +5,7 @@
 #   tests    the Linux tests and benchmarks
 #   clang    the sanitizer build and the fuzz targets
 #   windows  the Windows cross-build, Wine to run it and NSIS to pack it
+#   arm64    the ARM64 Linux cross-build and QEMU to run it
 # No group: all of them (test.sh).
 #   scripts/setup.sh linux tests
 set -euo pipefail
@@ -24,14 +25,19 @@ packages_of() {
       echo cmake ninja-build libcli11-dev nlohmann-json3-dev \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest \
         wine wine64 xvfb xauth fonts-liberation fonts-wqy-microhei fonts-noto-cjk nsis zip ;;
+    arm64)
+      # The sheet tests check the HTML with xmllint; the comparison with the
+      # x86-64 build is a Python script.
+      echo cmake ninja-build libcli11-dev nlohmann-json3-dev g++-aarch64-linux-gnu qemu-user googletest \
+        libxml2-utils python3 ;;
     *)
-      echo "setup: no package group '$1' (linux, tests, clang, windows)" >&2
+      echo "setup: no package group '$1' (linux, tests, clang, windows, arm64)" >&2
       return 2 ;;
   esac
 }
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(linux tests clang windows)
+[ ${#groups[@]} -eq 0 ] && groups=(linux tests clang windows arm64)
 packages=()
 for group in "${groups[@]}"; do
   list=$(packages_of "$group") || exit 2
