@@ -17,7 +17,7 @@ ConstructionCheck CheckConstructionStage(const SlabInput& in, const SlabSection&
   c.vlim = Store(span_limit < 20 ? span_limit : Ext(20));
   const Ext l2 = (L * 1000) * (L * 1000);
   c.v = Store(Div(l2 * l2 * ((Ext(c.q1k) + c.g1k) * 5), 79104000 * Ext(s.ISX)));
-  c.M = Store((Ext(c.g1) + c.q1) * 0.125L * L * L);
+  c.M = Store((Ext(c.g1) + c.q1) * kEighth * L * L);
   c.fWsc = Store(Div(Div(Ext(in.fa) * s.ISX, s.xc), 1000000));
   c.fWst = Store(Div(Div(Ext(in.fa) * s.ISX, Ext(in.hs) - s.xc), 1000000));
   return c;

@@ -35,7 +35,7 @@ void WriteNineDigits(char* out, std::uint32_t x) {
   out[0] = static_cast<char>('0' + x);
 }
 
-Digits ToDigits(long double v) {
+Digits ToDigits(Extended v) {
   Digits r;
   if (v == 0) return r;
   const DecimalDigits dd = SignificantDigits18(v);
@@ -101,7 +101,7 @@ void AppendLargeFixed(std::string& out, Digits r, int decimals, std::string_view
   AppendExponent(out, r.exponent - 1, decimals > 1 ? decimals : 1, false);
 }
 
-void AppendFixed(std::string& out, long double v, int decimals, std::string_view sep) {
+void AppendFixed(std::string& out, Extended v, int decimals, std::string_view sep) {
   Digits r = ToDigits(v);
   if (r.count > 0 && r.exponent > kMaxDigits) {
     AppendLargeFixed(out, r, decimals, sep);
@@ -123,7 +123,7 @@ void AppendFixed(std::string& out, long double v, int decimals, std::string_view
   AppendDigits(out, r, std::max(x, 0), decimals - zeros);
 }
 
-void AppendScientific(std::string& out, long double v, int precision, std::string_view sep) {
+void AppendScientific(std::string& out, Extended v, int precision, std::string_view sep) {
   Digits r = ToDigits(v);
   if (r.count > 0) RoundTo(r, precision);
   if (r.count > 0 && r.negative) out += '-';
@@ -134,10 +134,12 @@ void AppendScientific(std::string& out, long double v, int precision, std::strin
   AppendExponent(out, r.count > 0 ? r.exponent - 1 : 0, 3, true);
 }
 
-void AppendNumber(std::string& out, long double v, char conversion, int precision, std::string_view sep) {
-  if (std::isnan(v)) {
+void AppendNumber(std::string& out, Extended v, char conversion, int precision, std::string_view sep) {
+  using std::isinf;
+  using std::isnan;
+  if (isnan(v)) {
     out += "NAN";
-  } else if (std::isinf(v)) {
+  } else if (isinf(v)) {
     out += v < 0 ? "-INF" : "INF";
   } else if (conversion == 'f' || conversion == 'F') {
     AppendFixed(out, v, precision, sep);
@@ -150,7 +152,7 @@ bool IsConversion(char c) { return c == 'f' || c == 'F' || c == 'e' || c == 'E';
 
 }  // namespace
 
-void AppendReportLine(std::string& out, std::string_view tmpl, std::span<const long double> numbers,
+void AppendReportLine(std::string& out, std::string_view tmpl, std::span<const Extended> numbers,
                       const DecimalSeparator& separator) {
   std::size_t next = 0;
   std::size_t i = 0;
@@ -172,7 +174,7 @@ void AppendReportLine(std::string& out, std::string_view tmpl, std::span<const l
   if (next != numbers.size()) throw std::logic_error("report template has fewer directives than numbers");
 }
 
-std::string FormatReportLine(std::string_view tmpl, std::span<const long double> numbers,
+std::string FormatReportLine(std::string_view tmpl, std::span<const Extended> numbers,
                              const DecimalSeparator& separator) {
   std::string out;
   out.reserve(tmpl.size() + 16 * numbers.size());

@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "significand_digits.h"
+#include "slab_calc/soft_decimal.h"
+
 namespace slab::calc {
 namespace {
 
-// Exact 128-bit integer arithmetic; GCC and Clang on x86-64 both provide it.
+// Exact 128-bit integer arithmetic; GCC and Clang provide it on x86-64,
+// aarch64 and wasm32.
 __extension__ typedef unsigned __int128 u128;
 constexpr std::uint64_t kTen17 = 100000000000000000ULL;
 constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
@@ -84,6 +88,39 @@ std::uint64_t Rounded(Scaled x) {
   return x.integer + (up ? 1 : 0);
 }
 
+}  // namespace
+
+bool DigitsByIntegers(std::uint64_t m, int biased, DecimalDigits& out) {
+  const int e = biased - 16383 - 63;  // v = m * 2^e
+  const int b = e + 63;               // 2^b <= v < 2^(b+1)
+  // floor(log10 v) is this estimate or one more: scaled for the estimate,
+  // v has 18 or 19 digits before the point, and a 19th is dropped exactly.
+  // The integer paths below cover about 1e-21 to 2^127; 78913 / 2^18 gives
+  // floor(b * log10(2)) exactly over that range of b.
+  if (b < -100 || b > 140) return false;
+  const int decade = (b * 78913) >> 18;
+  const int s = 17 - decade;
+  Scaled x{};
+  if (s >= 0) {
+    if (s > 38 || -e < 0 || -e > 191) return false;
+    x = ScaleDown(m, s, -e);
+  } else {
+    if (-s > 38 || e > 63) return false;
+    x = DivideDown(m, e, -s);
+  }
+  int exponent = decade + 1;
+  if (x.integer >= kTen18) {
+    x = DropDigit(x);
+    ++exponent;
+  }
+  const std::uint64_t digits = Rounded(x);
+  out = digits == kTen18 ? DecimalDigits{kTen17, exponent + 1} : DecimalDigits{digits, exponent};
+  return true;
+}
+
+#if !SLAB_SOFTWARE_EXTENDED
+namespace {
+
 // Exact digits through the standard library, for magnitudes outside the
 // range the integer path covers (below about 1e-21, or 2^127 and above).
 DecimalDigits ViaToChars(long double v) {
@@ -100,7 +137,7 @@ DecimalDigits ViaToChars(long double v) {
 
 }  // namespace
 
-DecimalDigits SignificantDigits18(long double v) {
+DecimalDigits SignificantDigits18(Extended v) {
   v = std::fabs(v);
   // The x87 format: a 64-bit significand with an explicit integer bit, then
   // 15 exponent bits biased by 16383.
@@ -110,32 +147,12 @@ DecimalDigits SignificantDigits18(long double v) {
   std::uint16_t biased;
   std::memcpy(&m, bytes, 8);
   std::memcpy(&biased, bytes + 8, 2);
-  if (biased == 0 || (m >> 63) == 0) return ViaToChars(v);
-  const int e = int(biased) - 16383 - 63;  // v = m * 2^e
-  const int b = e + 63;                    // 2^b <= v < 2^(b+1)
-  // floor(log10 v) is this estimate or one more: scaled for the estimate,
-  // v has 18 or 19 digits before the point, and a 19th is dropped exactly.
-  // The integer paths below cover about 1e-21 to 2^127; 78913 / 2^18 gives
-  // floor(b * log10(2)) exactly over that range of b.
-  if (b < -100 || b > 140) return ViaToChars(v);
-  const int decade = (b * 78913) >> 18;
-  const int s = 17 - decade;
-  Scaled x{};
-  if (s >= 0) {
-    if (s > 38 || -e < 0 || -e > 191) return ViaToChars(v);
-    x = ScaleDown(m, s, -e);
-  } else {
-    if (-s > 38 || e > 63) return ViaToChars(v);
-    x = DivideDown(m, e, -s);
-  }
-  int exponent = decade + 1;
-  if (x.integer >= kTen18) {
-    x = DropDigit(x);
-    ++exponent;
-  }
-  const std::uint64_t digits = Rounded(x);
-  if (digits == kTen18) return {kTen17, exponent + 1};
-  return {digits, exponent};
+  DecimalDigits out;
+  if (biased == 0 || (m >> 63) == 0 || !DigitsByIntegers(m, biased, out)) return ViaToChars(v);
+  return out;
 }
+#else
+DecimalDigits SignificantDigits18(Extended v) { return SoftSignificantDigits18(v); }
+#endif
 
 }  // namespace slab::calc

@@ -16,9 +16,9 @@ class ReportWriter {
   ReportWriter(Report& report, const DecimalSeparator& sep) : report_(report), sep_(sep) {}
 
   void Line(std::string_view text) { report_.AddReportLine(text); }
-  void Format(std::string_view tmpl, std::initializer_list<long double> numbers) {
+  void Format(std::string_view tmpl, std::initializer_list<Extended> numbers) {
     buffer_.clear();
-    AppendReportLine(buffer_, tmpl, std::span<const long double>(numbers.begin(), numbers.size()), sep_);
+    AppendReportLine(buffer_, tmpl, std::span<const Extended>(numbers.begin(), numbers.size()), sep_);
     report_.AddReportLine(buffer_);
   }
 

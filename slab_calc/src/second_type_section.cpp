@@ -7,7 +7,7 @@
 namespace slab::calc {
 namespace {
 
-constexpr long double a1 = 1.0L;
+constexpr Ext a1 = kOne;
 
 // Depth of the resultant of the compressed part of the sheet. The compression
 // fills the sheet's centreline from the top: the two top flanges (2*B1 at
@@ -33,12 +33,12 @@ Ext CompressionDepth(const SlabInput& in, const SlabSection& s, Ext Ap2) {
 SecondTypeResistance FormSecondTypeResistance(const SlabInput& in, const SlabSection& s) {
   SecondTypeResistance r;
   const Ext fc = in.fc, fa = in.fa, hc = in.hc, B = s.B, Ap = s.Ap;
-  r.Ap2 = Store(0.5L * (Ap - Div(a1 * fc * hc * B, fa)));
+  r.Ap2 = Store(kHalf * (Ap - Div(a1 * fc * hc * B, fa)));
   r.yc2 = Store(CompressionDepth(in, s, r.Ap2));
   r.yt = Store(Div(Ap * s.h0 - Ext(r.Ap2) * r.yc2, Ap - r.Ap2));
   r.yp1 = Store(Ext(r.yt) - hc / 2);
   r.yp2 = Store(Ext(r.yt) - r.yc2);
-  r.Mu = Store(0.8L * (a1 * fc * hc * B * r.yp1 + Ext(r.Ap2) * fa * r.yp2) / 1000000);
+  r.Mu = Store(kFourFifths * (a1 * fc * hc * B * r.yp1 + Ext(r.Ap2) * fa * r.yp2) / 1000000);
   return r;
 }
 

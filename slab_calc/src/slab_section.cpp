@@ -16,16 +16,16 @@ void FormSectionProperties(const SlabInput& in, SlabSection& s) {
   s.xc = Store(Div((Ext(s.Lw) * hs / 2) * 2 + (B1 * 0) * 2 + hs * B3, s.Ls));
   s.Ap = Store(Ext(s.Ls) * TK);
   s.h = Store(hc + hs);
-  s.Ar = Store((B2 + B2 + B3 + B3) * 0.5L * hs);
+  s.Ar = Store((B2 + B2 + B3 + B3) * kHalf * hs);
   s.Ac = Store(hc * s.B + s.Ar);
   const Ext rib_depth = Div((2 * B3 + s.Bt) * hs / 3, Ext(s.Bt) + B3);
   s.hc1 = Store(Div((rib_depth + hc) * s.Ar + hc * s.B * (hc / 2), s.Ac));
-  s.Ic = Store((4 * Ext(s.B) * hc * hc * hc + (3 * B3 + s.Bt) * hs * hs * hs) * (1.0L / 12) -
+  s.Ic = Store((4 * Ext(s.B) * hc * hc * hc + (3 * B3 + s.Bt) * hs * hs * hs) * kTwelfth -
                Ext(s.Ac) * (s.hc1 - hc) * (s.hc1 - hc));
   s.h0 = Store(Ext(s.xc) + hc);
   s.xn = Store(Div(Ext(s.Ac) * s.hc1 + Ext(s.aE) * s.Ap * s.h0, Ext(s.Ap) * s.aE + s.Ac));
   s.Gs = Store(Div(Ext(s.Ap) * 75, s.B) / 1000);
-  s.Gc = Store(Div(Ext(s.Ac), s.B) * 0.001L * 25);
+  s.Gc = Store(Div(Ext(s.Ac), s.B) * kThousandth * 25);
 }
 
 void WriteHeader(const SlabInput& in, const SlabSection& s, Report& report, const DecimalSeparator& sep) {

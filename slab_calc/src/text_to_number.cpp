@@ -7,6 +7,7 @@
 #include "c_number_text.h"
 #include "extended.h"
 #include "slab_calc/slab_error.h"
+#include "slab_calc/soft_decimal.h"
 
 namespace slab::calc {
 namespace {
@@ -89,7 +90,7 @@ std::string CLocaleText(std::string_view text, std::string_view sep) {
 }
 
 constexpr auto kExactPowersOfTen = [] {
-  std::array<long double, 28> p{};
+  std::array<Ext, 28> p{};
   p[0] = 1;
   for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
   return p;
@@ -97,19 +98,23 @@ constexpr auto kExactPowersOfTen = [] {
 
 }  // namespace
 
-long double TextToExtended(std::string_view text, const DecimalSeparator& separator) {
+Extended TextToExtended(std::string_view text, const DecimalSeparator& separator) {
   ScannedNumber n;
   if (!Scan(text, separator.text(), n)) throw SlabError(NotANumberMessage(text));
   // Up to 19 digits and 10^27 both are exact extended values, so one
   // multiplication or division rounds the decimal value correctly, as
   // strtold would; every other text goes to strtold.
   if (!n.digits_dropped && n.scale >= -27 && n.scale <= 27) {
-    long double v = static_cast<long double>(n.mantissa);
+    Ext v = static_cast<Ext>(n.mantissa);
     v = n.scale >= 0 ? v * kExactPowersOfTen[n.scale] : v / kExactPowersOfTen[-n.scale];
     return n.negative ? -v : v;
   }
   // A value past the extended range comes back as an infinity.
+#if SLAB_SOFTWARE_EXTENDED
+  return SoftExtendedFromText(CLocaleText(text, separator.text()));
+#else
   return CNumberTextToExtended(CLocaleText(text, separator.text()));
+#endif
 }
 
 double TextToDouble(std::string_view text, const DecimalSeparator& separator) {

@@ -7,7 +7,7 @@
 namespace slab::calc {
 namespace {
 
-constexpr long double a1 = 1.0L;
+constexpr Ext a1 = kOne;
 
 void FormLoadsAndCapacity(const SlabInput& in, const SlabSection& s, UseStageStrength& u) {
   const Ext L = in.L, fa = in.fa, fc = in.fc, hc = in.hc;
@@ -15,13 +15,13 @@ void FormLoadsAndCapacity(const SlabInput& in, const SlabSection& s, UseStageStr
   u.g1 = Store(PermanentFactor(in.factors) * u.g1k);
   u.q1k = Store(Ext(in.LIVE) * s.B / 1000);
   u.q1 = Store(VariableFactor(in.factors) * u.q1k);
-  u.M = Store((Ext(u.g1) + u.q1) * 0.125L * L * L);
+  u.M = Store((Ext(u.g1) + u.q1) * kEighth * L * L);
   u.Apf = Store(Ext(s.Ap) * fa);
   u.a1fcBhc = Store(a1 * fc * s.B * hc);
   if (u.FirstType()) {
     u.xp = Store(Div(Ext(s.Ap) * fa, a1 * fc * s.B));
     u.yp = Store(Ext(s.h0) - Ext(u.xp) / 2);
-    u.Mu = Store(0.8L * a1 * fc * u.xp * s.B * u.yp / 1000000);
+    u.Mu = Store(kFourFifths * a1 * fc * u.xp * s.B * u.yp / 1000000);
   } else {
     u.second_type = FormSecondTypeResistance(in, s);
   }
@@ -29,13 +29,13 @@ void FormLoadsAndCapacity(const SlabInput& in, const SlabSection& s, UseStageStr
 
 void FormStresses(const SlabInput& in, const SlabSection& s, UseStageStrength& u) {
   const Ext L = in.L, aE = s.aE, Ap = s.Ap, B = s.B, h0 = s.h0;
-  u.M2 = Store(0.125L * u.q1 * L * L);
+  u.M2 = Store(kEighth * u.q1 * L * L);
   u.xe = Store(Div(Sqrt(aE * aE * Ap * Ap + 2 * aE * B * Ap * h0) - aE * Ap, B));
   const Ext xe = u.xe;
   u.I0 = Store(B * xe * xe * xe / 3 + aE * ((h0 - xe) * Ap * (h0 - xe) + s.ISX));
   u.W0C = Store(Div(Ext(u.I0), xe));
   u.s1 = Store(Div(Ext(u.M2) * 1000000, u.W0C));
-  u.M3 = Store(0.125L * u.g1 * L * L);
+  u.M3 = Store(kEighth * u.g1 * L * L);
   u.Wst = Store(Div(Ext(s.ISX), Ext(in.hs) - s.xc));
   u.W01 = Store(Div(Ext(u.I0), Ext(s.h) - xe));
   // Sequenced: the deck term's division faults first.
@@ -138,13 +138,13 @@ UseStageDeflection FormUseStageDeflection(const SlabInput& in, const SlabSection
   const Ext L = in.L, aE = s.aE, xn = s.xn, hc1 = s.hc1, h0 = s.h0, Es = s.Es;
   d.I = Store(Div(1, aE) * ((xn - hc1) * s.Ac * (xn - hc1) + s.Ic) + s.ISX + (h0 - xn) * s.Ap * (h0 - xn));
   d.Bs = Store(Es * d.I);
-  d.Bl = Store(0.5L * Es * d.I);
+  d.Bl = Store(kHalf * Es * d.I);
   const Ext l2 = (L * 1000) * (L * 1000);
   const Ext l4 = l2 * l2;
   // Both terms stay extended until summed; the long-term one faults first.
   const Ext permanent = Div(l4 * u.g1k, d.Bl);
   const Ext live = Div(l4 * u.q1k, d.Bs);
-  d.v = Store((5.0L / 384) * (permanent + live));
+  d.v = Store(kFiveOver384 * (permanent + live));
   d.vlim = Store(L * 1000 / 360);
   return d;
 }

@@ -10,9 +10,12 @@
 
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/format_report_line.h"
+#include "support/long_double_extended.h"
 
 namespace slab::calc {
 namespace {
+
+using test::FromLongDouble;
 
 struct Rendering {
   const char* name;
@@ -30,7 +33,7 @@ class RenderingTest : public ::testing::TestWithParam<Rendering> {};
 
 TEST_P(RenderingTest, WritesExactText) {
   const Rendering& r = GetParam();
-  EXPECT_EQ(FormatReportLine(r.directive, {r.value}, DecimalSeparator(r.separator)), r.text);
+  EXPECT_EQ(FormatReportLine(r.directive, {FromLongDouble(r.value)}, DecimalSeparator(r.separator)), r.text);
 }
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
@@ -123,14 +126,14 @@ TEST(FormatReportLineTest, LetterCaseNeverChangesText) {
   for (const auto& [lower, upper] : pairs) {
     for (const long double v : values) {
       SCOPED_TRACE(std::string(lower) + " of " + std::to_string(static_cast<double>(v)));
-      EXPECT_EQ(FormatReportLine(lower, {v}, dot), FormatReportLine(upper, {v}, dot));
+      EXPECT_EQ(FormatReportLine(lower, {FromLongDouble(v)}, dot), FormatReportLine(upper, {FromLongDouble(v)}, dot));
     }
   }
 }
 
 TEST(FormatReportLineTest, FillsDirectivesLeftToRightAndCopiesText) {
-  EXPECT_EQ(FormatReportLine("g1k=(%0.3f+%0.3f)*%0.2f=%0.2f kN/m", {0.1453368, 2.684375, 0.2L, 0.565942},
-                             DecimalSeparator()),
+  EXPECT_EQ(FormatReportLine("g1k=(%0.3f+%0.3f)*%0.2f=%0.2f kN/m",
+                             {0.1453368, 2.684375, FromLongDouble(0.2L), 0.565942}, DecimalSeparator()),
             "g1k=(0.145+2.684)*0.20=0.57 kN/m");
   EXPECT_EQ(FormatReportLine("a1*fc*B*hc=%0.0F*%0.0F*%0.0F*%0.0F=%0.0f N", {1, 11.9, 200, 80, 190400},
                              DecimalSeparator(",")),

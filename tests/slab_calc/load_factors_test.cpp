@@ -8,6 +8,7 @@
 
 #include "slab_calc/load_factors.h"
 #include "support/line_search.h"
+#include "support/long_double_extended.h"
 #include "support/slab_test_support.h"
 
 namespace slab::calc {
@@ -88,10 +89,11 @@ TEST(LoadFactorsTest, FactorsAreExtendedConstants) {
     const SlabResults r = CalculateSlab(With(WorkedExampleTexts(), {{Input::SDL, sdl}}), report, DecimalSeparator(),
                                         LoadFactors::kGb55001);
     const double g1k = r.strength.g1k;
-    EXPECT_EQ(r.strength.g1, static_cast<double>(1.3L * g1k)) << sdl;
-    EXPECT_EQ(r.strength.q1, static_cast<double>(1.5L * r.strength.q1k)) << sdl;
-    EXPECT_EQ(r.construction.g1, static_cast<double>(1.3L * r.construction.g1k)) << sdl;
-    if (static_cast<double>(1.3L * g1k) != static_cast<double>(static_cast<long double>(1.3) * g1k)) ++told_apart;
+    EXPECT_EQ(r.strength.g1, static_cast<double>(test::FromLongDouble(1.3L) * g1k)) << sdl;
+    EXPECT_EQ(r.strength.q1, static_cast<double>(test::FromLongDouble(1.5L) * r.strength.q1k)) << sdl;
+    EXPECT_EQ(r.construction.g1, static_cast<double>(test::FromLongDouble(1.3L) * r.construction.g1k)) << sdl;
+    if (static_cast<double>(test::FromLongDouble(1.3L) * g1k) != static_cast<double>(test::FromLongDouble(1.3) * g1k))
+      ++told_apart;
   }
   EXPECT_GT(told_apart, 0) << "no load here tells the two constants apart";
 }

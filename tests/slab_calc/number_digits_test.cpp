@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "slab_calc/number_digits.h"
+#include "support/long_double_extended.h"
 
 namespace slab::calc {
 namespace {
+
+using test::FromLongDouble;
 
 DecimalDigits Reference(long double v) {
   char buf[64];
@@ -36,7 +39,7 @@ std::string Describe(long double v) {
 void ExpectSameDigits(long double v) {
   SCOPED_TRACE(Describe(v));
   const DecimalDigits expected = Reference(v);
-  const DecimalDigits actual = SignificantDigits18(v);
+  const DecimalDigits actual = SignificantDigits18(FromLongDouble(v));
   EXPECT_EQ(actual.digits, expected.digits);
   EXPECT_EQ(actual.exponent, expected.exponent);
   EXPECT_GE(actual.digits, 100000000000000000ULL);
@@ -70,8 +73,8 @@ TEST(SignificantDigits18Test, MatchesExactDigitsOverTheWholeRange) {
 TEST(SignificantDigits18Test, SignIsIgnored) {
   for (const long double v : {1.5L, 0.205L, 1e300L, 123456789012345678.5L}) {
     SCOPED_TRACE(Describe(v));
-    const DecimalDigits plus = SignificantDigits18(v);
-    const DecimalDigits minus = SignificantDigits18(-v);
+    const DecimalDigits plus = SignificantDigits18(FromLongDouble(v));
+    const DecimalDigits minus = SignificantDigits18(FromLongDouble(-v));
     EXPECT_EQ(plus.digits, minus.digits);
     EXPECT_EQ(plus.exponent, minus.exponent);
   }
@@ -105,8 +108,8 @@ TEST(SignificantDigits18Test, ExactTiesRoundToEven) {
     }
   }
   // Pinned by hand: 123456789012345678|5 stays even, ...677|5 rounds up.
-  EXPECT_EQ(SignificantDigits18(1234567890123456785.0L).digits, 123456789012345678ULL);
-  EXPECT_EQ(SignificantDigits18(1234567890123456775.0L).digits, 123456789012345678ULL);
+  EXPECT_EQ(SignificantDigits18(FromLongDouble(1234567890123456785.0L)).digits, 123456789012345678ULL);
+  EXPECT_EQ(SignificantDigits18(FromLongDouble(1234567890123456775.0L)).digits, 123456789012345678ULL);
 }
 
 TEST(SignificantDigits18Test, PowersOfTwoWithLongExpansions) {
@@ -151,10 +154,10 @@ TEST(SignificantDigits18Test, NearPowersOfTen) {
 
 // The carry out of the 18th digit must move the value to the next decade.
 TEST(SignificantDigits18Test, CarryIntoNextDecade) {
-  const DecimalDigits d = SignificantDigits18(999999999999999999.5L);
+  const DecimalDigits d = SignificantDigits18(FromLongDouble(999999999999999999.5L));
   EXPECT_EQ(d.digits, 100000000000000000ULL);
   EXPECT_EQ(d.exponent, 19);
-  const DecimalDigits small = SignificantDigits18(0.9999999999999999999L);
+  const DecimalDigits small = SignificantDigits18(FromLongDouble(0.9999999999999999999L));
   EXPECT_EQ(small.digits, 100000000000000000ULL);
   EXPECT_EQ(small.exponent, 1);
 }

@@ -14,9 +14,12 @@
 #include "slab_calc/decimal_separator.h"
 #include "slab_calc/slab_error.h"
 #include "slab_calc/text_to_number.h"
+#include "support/long_double_extended.h"
 
 namespace slab::calc {
 namespace {
+
+using test::ToLongDouble;
 
 std::string ConversionError(std::string_view text, const DecimalSeparator& sep) {
   try {
@@ -107,8 +110,8 @@ TEST(TextToDoubleTest, BeyondDoubleRangeIsOverflow) {
     EXPECT_EQ(ConversionError(text, dot), "Floating point overflow");
   }
   // The extended value itself is finite: only storing it overflows.
-  EXPECT_TRUE(std::isfinite(TextToExtended("1e400", dot)));
-  EXPECT_EQ(TextToExtended("1e400", dot), 1e400L);
+  EXPECT_TRUE(std::isfinite(ToLongDouble(TextToExtended("1e400", dot))));
+  EXPECT_EQ(ToLongDouble(TextToExtended("1e400", dot)), 1e400L);
 }
 
 // The text is rounded to the nearest extended value first and only then to
@@ -120,7 +123,7 @@ TEST(TextToDoubleTest, RoundsThroughExtended) {
   const DecimalSeparator dot;
   // 1 + 2^-53 written out exactly, plus 1e-57.
   const std::string pinned = "1.000000000000000111022302462515654042363166809082031250001";
-  EXPECT_EQ(TextToExtended(pinned, dot), 1.0L + std::ldexp(1.0L, -53));
+  EXPECT_EQ(ToLongDouble(TextToExtended(pinned, dot)), 1.0L + std::ldexp(1.0L, -53));
   EXPECT_EQ(TextToDouble(pinned, dot), 1.0);
   EXPECT_EQ(std::strtod(pinned.c_str(), nullptr), std::nextafter(1.0, 2.0));
   EXPECT_EQ(TextToDouble("-" + pinned, dot), -1.0);
@@ -141,7 +144,7 @@ TEST(TextToDoubleTest, RoundsThroughExtended) {
     text[e - 1] = '1';
     SCOPED_TRACE(text);
     ASSERT_EQ(std::strtod(text.c_str(), nullptr), up);
-    EXPECT_EQ(TextToExtended(text, dot), mid);
+    EXPECT_EQ(ToLongDouble(TextToExtended(text, dot)), mid);
     EXPECT_EQ(TextToDouble(text, dot), d);
   }
 }
@@ -164,7 +167,7 @@ TEST(TextToExtendedTest, AgreesWithCorrectlyRoundedLibraryConversion) {
     if (std::rand() % 2) text += "e" + std::to_string(std::rand() % 70 - 35);
     SCOPED_TRACE(text);
     const long double expected = std::strtold(text.c_str(), nullptr);
-    const long double got = TextToExtended(text, DecimalSeparator("."));
+    const long double got = ToLongDouble(TextToExtended(text, DecimalSeparator(".")));
     EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected));
   }
 }

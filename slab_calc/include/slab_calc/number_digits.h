@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "slab_calc/extended_number.h"
+
 namespace slab::calc {
 
 // A finite nonzero value written as 0.d1 d2 ... d18 x 10^exponent, its 18
@@ -12,6 +14,6 @@ struct DecimalDigits {
 };
 
 // |v| for finite nonzero v; the sign is the caller's.
-DecimalDigits SignificantDigits18(long double v);
+DecimalDigits SignificantDigits18(Extended v);
 
 }  // namespace slab::calc

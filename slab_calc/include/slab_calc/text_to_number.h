@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "slab_calc/decimal_separator.h"
+#include "slab_calc/extended_number.h"
 
 namespace slab::calc {
 
@@ -11,7 +12,7 @@ namespace slab::calc {
 // throws SlabError "'<text>' is not a valid floating point value" quoting the
 // text as given. The result is the nearest extended value; a text beyond the
 // extended range gives an infinity, which storing reports as an overflow.
-long double TextToExtended(std::string_view text, const DecimalSeparator& separator);
+Extended TextToExtended(std::string_view text, const DecimalSeparator& separator);
 
 // TextToExtended rounded to the double it is stored as ("Floating point
 // overflow" beyond the double range).
