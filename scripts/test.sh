@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test.
 #
 # Then it cross-builds the Windows programs and runs their tests under Wine
-# (scripts/test-windows.sh: build-win64/).
+# (scripts/test-windows.sh: build-win64/), and the ARM64 Linux ones under
+# QEMU (scripts/test-arm64.sh: build-arm64/).
 #
 # With CI=true, or with --all, it goes on to
 #  - build everything again in build-asan/ with AddressSanitizer and
@@ -33,7 +34,15 @@ plain=$((SECONDS - started))
 echo "=== the Windows build (build-win64/, MinGW-w64) and its tests under Wine"
 "$root/scripts/test-windows.sh"
 windows=$((SECONDS - started - plain))
-$all || { echo "test.sh: Linux build and tests ${plain} s, Windows build and tests ${windows} s"; exit 0; }
+
+echo "=== the ARM64 Linux build (build-arm64/) and its tests under QEMU"
+"$root/scripts/test-arm64.sh"
+arm64=$((SECONDS - started - plain - windows))
+$all || {
+  echo "test.sh: Linux build and tests ${plain} s, Windows build and tests ${windows} s," \
+    "ARM64 build and tests ${arm64} s"
+  exit 0
+}
 
 echo "=== every test again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
 BUILD_DIR=build-asan CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" \
@@ -44,9 +53,10 @@ BUILD_DIR=build-asan CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" \
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 )
-sanitized=$((SECONDS - started - plain - windows))
+sanitized=$((SECONDS - started - plain - windows - arm64))
 
 echo "=== fuzz targets"
 "$root/scripts/fuzz.sh"
 echo "test.sh: plain build and tests ${plain} s, Windows build and tests ${windows} s," \
-  "sanitizer build and tests ${sanitized} s, fuzzing $((SECONDS - started - plain - windows - sanitized)) s"
+  "ARM64 build and tests ${arm64} s, sanitizer build and tests ${sanitized} s," \
+  "fuzzing $((SECONDS - started - plain - windows - arm64 - sanitized)) s"
