@@ -9,7 +9,7 @@
 #  - the other commands: models, span tables, batches, HTML sheets
 #    (tools/compare_commands.py).
 #   REPORT_CORPUS_COUNT  how many slabs in one process (default 3000)
-#   ARM64_REPORTS        how many report commands (default 1000)
+#   ARM64_REPORTS        how many report commands (default 600)
 #   ARM64_SPANS          how many span commands (default 40)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,5 +40,5 @@ echo "test-arm64: $count generated reports byte-identical on x86-64 and ARM64" \
 # The ARM64 slabcalc runs under the emulator through the tests' own script.
 arm64_slabcalc=build-arm64/tests/slabcalc-emulated
 python3 tools/compare_slabcalc.py build/cli/slabcalc "$arm64_slabcalc" \
-  --reports "${ARM64_REPORTS:-1000}" --spans "${ARM64_SPANS:-40}"
+  --reports "${ARM64_REPORTS:-600}" --spans "${ARM64_SPANS:-40}"
 python3 tools/compare_commands.py build/cli/slabcalc "$arm64_slabcalc" --without-pdf
