@@ -38,7 +38,7 @@ void BM_FormatReportLine(benchmark::State& state) {
   const char* directive = kReportDirectives[state.range(0)];
   state.SetLabel(directive);
   const slab::calc::DecimalSeparator sep;
-  long double value = kValue;
+  slab::calc::Extended value = kValue;
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
     std::string text = slab::calc::FormatReportLine(directive, {value}, sep);

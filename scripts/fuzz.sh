@@ -5,7 +5,7 @@
 # property fails the script; the input that caused it is kept in
 # build-fuzz/findings/<target>/.
 #   FUZZ_SECONDS  run time per target (default 60 with CI=true, else 10)
-#   FUZZ_TARGETS  the targets to run (default: all five)
+#   FUZZ_TARGETS  the targets to run (default: all six)
 #   FUZZ_JOBS     how many targets run at once (default 2)
 #   FUZZ_BUILD_DIR  where to build (default build-fuzz/)
 set -euo pipefail
@@ -16,7 +16,7 @@ seconds="${FUZZ_SECONDS:-}"
 if [ -z "$seconds" ]; then
   if [ "${CI:-}" = "true" ]; then seconds=60; else seconds=10; fi
 fi
-targets=(${FUZZ_TARGETS:-text_to_number format_report_line split_fields catalogue_load calculate_slab})
+targets=(${FUZZ_TARGETS:-text_to_number format_report_line split_fields catalogue_load calculate_slab soft_extended})
 jobs="${FUZZ_JOBS:-2}"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

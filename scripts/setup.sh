@@ -16,7 +16,7 @@ packages_of() {
       echo build-essential cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev libcsv-dev \
         qt6-base-dev libjpeg-dev libcairo2-dev libpango1.0-dev fonts-liberation fonts-wqy-microhei ;;
     tests)
-      echo libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils libxml2-utils time locales ;;
+      echo libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils libxml2-utils time locales python3 ;;
     clang)
       echo build-essential cmake ninja-build clang-14 libclang-rt-14-dev llvm-14 ;;
     windows)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test.
 #
-# Then it cross-builds the Windows programs and runs their tests under Wine
+# Then it builds the Qt-free programs again with the x87 arithmetic in
+# software and compares their output with the first build's
+# (scripts/test-software-extended.sh: build-soft/), it cross-builds the
+# Windows programs and runs their tests under Wine
 # (scripts/test-windows.sh: build-win64/), and the ARM64 Linux ones under
 # QEMU (scripts/test-arm64.sh: build-arm64/).
 #
@@ -29,6 +32,10 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 "$root/scripts/build.sh" -DBUILD_TESTING=ON -DSLAB_WERROR=$werror
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+echo "=== the x87 arithmetic in software (build-soft/): its tests, and slabcalc byte for byte against build/"
+soft_started=$SECONDS
+"$root/scripts/test-software-extended.sh"
+echo "software extended arithmetic: $((SECONDS - soft_started)) s"
 plain=$((SECONDS - started))
 
 echo "=== the Windows build (build-win64/, MinGW-w64) and its tests under Wine"

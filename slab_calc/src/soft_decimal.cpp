@@ -128,34 +128,69 @@ SoftExtended RoundNatural(bool negative, const Natural& n, long long lsb) {
   return SoftExtended::Round(negative, static_cast<int>(last), n.Bits128(low), low > 0 && n.AnyBelow(low));
 }
 
-// The decimal digits of n, most significant first.
-std::string DecimalText(Natural n) {
-  std::string reversed;
-  while (!n.IsZero()) {
-    std::uint32_t chunk = n.DivideSmall(kTenPower9);
-    for (int i = 0; i < 9; ++i, chunk /= 10) reversed += static_cast<char>('0' + chunk % 10);
+// floor(n / divisor) for a quotient below 2^bits, bit by bit; n keeps the
+// remainder, which only says whether the quotient is exact.
+SoftUint128 SmallQuotient(Natural& n, Natural divisor, int bits) {
+  divisor.ShiftLeft(bits - 1);
+  SoftUint128 quotient = 0;
+  for (int bit = bits - 1; bit >= 0; --bit) {
+    quotient <<= 1;
+    if (!(n < divisor)) {
+      n.Subtract(divisor);
+      quotient |= 1;
+    }
+    divisor.ShiftRightOne();
   }
-  while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
-  return {reversed.rbegin(), reversed.rend()};
+  return quotient;
 }
 
-// Exact 18 digits of m * 2^lsb through its full decimal expansion: m * 2^lsb
-// for lsb >= 0, m * 5^-lsb * 10^lsb below.
+// ceil(x * log10 2), with 0.30103 a hair above log10 2: one more where x *
+// log10 2 lies within 1e-4 above an integer, which the bounds below allow.
+long long CeilingOfLog2Multiple(long long x) {
+  const long long a = x * 30103;
+  return a >= 0 ? (a + 99999) / 100000 : -((-a) / 100000);
+}
+
+// Exact 18 digits of m * 2^lsb from its leading 20 to 23 digits q, exact
+// but for a remainder that only says whether anything lies below them:
+// q = floor(m * 10^s / 2^-lsb) below 1, q = floor(m * 2^lsb / 10^t) above.
 DecimalDigits DigitsByExpansion(std::uint64_t m, int lsb) {
-  Natural n(m);
-  if (lsb >= 0)
+  const int bits = 64 - std::countl_zero(m);
+  const long long top = bits + static_cast<long long>(lsb);  // value < 2^top
+  long long scale = 0;                                       // value = q * 10^scale, plus less than one unit
+  SoftUint128 q = 0;
+  bool rest = false;
+  if (lsb < 0) {
+    // 2^(top-1) * 10^s >= 10^20: s = 20 + ceil((1 - top) * log10 2).
+    const long long s = 20 + CeilingOfLog2Multiple(1 - top);
+    Natural n(m);
+    n.MulPower(kTenPower9, 10, s);
+    const int k = -lsb;
+    q = n.Bits128(k);
+    rest = n.AnyBelow(k);
+    scale = -s;
+  } else {
+    // 2^top / 10^t < 10^23: t = floor(top * log10 2) - 22, and no less
+    // than 0 (then q is the value itself, an integer of 19 or more digits).
+    const long long t = std::max(-CeilingOfLog2Multiple(-top) - 22, 0LL);
+    Natural n(m);
     n.ShiftLeft(lsb);
-  else
-    n.MulPower(kFivePower13, 5, -static_cast<long long>(lsb));
-  const std::string text = DecimalText(n);
-  int exponent = static_cast<int>(text.size()) + std::min(lsb, 0);
-  std::uint64_t digits = 0;
-  for (std::size_t i = 0; i < 18; ++i) digits = digits * 10 + (i < text.size() ? text[i] - '0' : 0);
-  if (text.size() > 18) {
-    const char next = text[18];
-    const bool rest = text.find_first_not_of('0', 19) != std::string::npos;
-    if (next > '5' || (next == '5' && (rest || (digits & 1) != 0))) ++digits;
+    Natural divisor(1);
+    divisor.MulPower(kTenPower9, 10, t);
+    q = SmallQuotient(n, divisor, n.BitLength() - divisor.BitLength() + 1);
+    rest = !n.IsZero();
+    scale = t;
   }
+  char text[40];
+  int size = 0;
+  for (SoftUint128 x = q; x != 0; x /= 10) text[size++] = static_cast<char>('0' + static_cast<int>(x % 10));
+  std::reverse(text, text + size);
+  std::uint64_t digits = 0;
+  for (int i = 0; i < 18; ++i) digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  int exponent = size + static_cast<int>(scale);
+  const char next = text[18];
+  for (int i = 19; i < size; ++i) rest = rest || text[i] != '0';
+  if (next > '5' || (next == '5' && (rest || (digits & 1) != 0))) ++digits;
   if (digits == 1000000000000000000ULL) {
     digits /= 10;
     ++exponent;
@@ -232,17 +267,7 @@ SoftExtended SoftExtendedFromText(std::string_view text) {
     lsb -= extra;
   }
   // Now 2^69 <= n / divisor < 2^71.
-  constexpr int kQuotientBits = 72;
-  divisor.ShiftLeft(kQuotientBits - 1);
-  SoftUint128 quotient = 0;
-  for (int bit = kQuotientBits - 1; bit >= 0; --bit) {
-    quotient <<= 1;
-    if (!(n < divisor)) {
-      n.Subtract(divisor);
-      quotient |= 1;
-    }
-    divisor.ShiftRightOne();
-  }
+  const SoftUint128 quotient = SmallQuotient(n, divisor, 72);
   return SoftExtended::Round(negative, static_cast<int>(lsb), quotient, !n.IsZero());
 }
 

@@ -23,14 +23,7 @@ using test::FromLongDouble;
 using test::HeldAsExtended;
 using test::NextExtended;
 
-DecimalDigits Reference(long double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
-  // "d.ddddddddddddddddde[+-]x..."
-  std::uint64_t digits = static_cast<std::uint64_t>(buf[0] - '0');
-  for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buf[i] - '0');
-  return {digits, std::atoi(buf + 20) + 1};
-}
+DecimalDigits Reference(long double v) { return test::PrintfDigits18(v); }
 
 std::string Describe(long double v) {
   char buf[64];
@@ -38,11 +31,14 @@ std::string Describe(long double v) {
   return buf;
 }
 
-void ExpectSameDigits(long double written) {
-  const long double v = HeldAsExtended(written);
+// The digits of v as the extended format holds it (v itself where long
+// double is that format, v rounded to it where long double is wider).
+void ExpectSameDigits(long double v) {
+  const calc::Extended x = FromLongDouble(v);
+  v = test::ToLongDouble(x);
   SCOPED_TRACE(Describe(v));
   const DecimalDigits expected = Reference(v);
-  const DecimalDigits actual = SignificantDigits18(FromLongDouble(v));
+  const DecimalDigits actual = SignificantDigits18(x);
   EXPECT_EQ(actual.digits, expected.digits);
   EXPECT_EQ(actual.exponent, expected.exponent);
   EXPECT_GE(actual.digits, 100000000000000000ULL);

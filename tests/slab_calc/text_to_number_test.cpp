@@ -19,8 +19,13 @@
 namespace slab::calc {
 namespace {
 
-using test::HeldAsExtended;
 using test::ToLongDouble;
+
+// A long double as the extended format holds it: itself where long double
+// is that format; where it is wider, rounded to it once (a wider strtold's
+// result can only round differently when it lies within 2^-113 of a
+// halfway point, which no text here comes near).
+long double InExtendedFormat(long double v) { return ToLongDouble(test::FromLongDouble(v)); }
 
 std::string ConversionError(std::string_view text, const DecimalSeparator& sep) {
   try {
@@ -112,7 +117,7 @@ TEST(TextToDoubleTest, BeyondDoubleRangeIsOverflow) {
   }
   // The extended value itself is finite: only storing it overflows.
   EXPECT_TRUE(std::isfinite(ToLongDouble(TextToExtended("1e400", dot))));
-  EXPECT_EQ(ToLongDouble(TextToExtended("1e400", dot)), HeldAsExtended(1e400L));
+  EXPECT_EQ(ToLongDouble(TextToExtended("1e400", dot)), InExtendedFormat(1e400L));
 }
 
 // The text is rounded to the nearest extended value first and only then to
@@ -154,10 +159,7 @@ TEST(TextToDoubleTest, RoundsThroughExtended) {
 // library; both must give the correctly rounded extended value.
 TEST(TextToExtendedTest, AgreesWithCorrectlyRoundedLibraryConversion) {
   // The test program keeps the "C" locale, so strtold reads "." (MinGW's
-  // strtold on Windows is its own correctly rounding one, too). Where long
-  // double is a quad, its 113-bit result is rounded once more, to 64 bits:
-  // a text would have to lie within 2^-113 of a tie for that to differ
-  // from rounding the text once.
+  // strtold on Windows is its own correctly rounding one, too).
   std::srand(12345);
   auto digits = [](int n) {
     std::string d;
@@ -170,7 +172,7 @@ TEST(TextToExtendedTest, AgreesWithCorrectlyRoundedLibraryConversion) {
     if (whole + fraction == 0) text += "0";
     if (std::rand() % 2) text += "e" + std::to_string(std::rand() % 70 - 35);
     SCOPED_TRACE(text);
-    const long double expected = HeldAsExtended(std::strtold(text.c_str(), nullptr));
+    const long double expected = InExtendedFormat(std::strtold(text.c_str(), nullptr));
     const long double got = ToLongDouble(TextToExtended(text, DecimalSeparator(".")));
     EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected));
   }

@@ -9,8 +9,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "slab_calc/extended_number.h"
+#include "slab_calc/number_digits.h"
 
 namespace slab::test {
 
@@ -45,9 +48,7 @@ inline long double ToLongDouble(calc::Extended v) {
 }
 
 // The long double the x87 format holds nearest `v`: `v` itself where long
-// double is that format. Where it is a quad (ARM64), a literal or a C
-// library result is wider than the library's values and is passed through
-// this before they are compared.
+// double is that format, `v` rounded to it where long double is a quad.
 inline long double HeldAsExtended(long double v) { return ToLongDouble(FromLongDouble(v)); }
 
 // The x87 format's largest finite value, smallest normal and smallest
@@ -74,6 +75,17 @@ inline long double NextExtended(long double v, long double to) {
   const long double next = grows ? magnitude + step : magnitude - step;
   return v > 0 ? next : -next;
 #endif
+}
+
+// The 18 significant digits of |v| as glibc's printf writes them: exact
+// for every long double, an implementation independent of the library's.
+inline calc::DecimalDigits PrintfDigits18(long double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
+  // "d.ddddddddddddddddde[+-]x..."
+  std::uint64_t digits = static_cast<std::uint64_t>(buf[0] - '0');
+  for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buf[i] - '0');
+  return {digits, std::atoi(buf + 20) + 1};
 }
 
 }  // namespace slab::test

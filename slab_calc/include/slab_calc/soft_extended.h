@@ -19,7 +19,18 @@ class SoftExtended {
   static constexpr int kBias = 16383;
   static constexpr std::uint16_t kMaxBiased = 0x7fff;
 
+ private:
+  // Defined ahead of the constructors that use them: Clang evaluates a
+  // constant expression only with functions already defined.
+  template <typename T>
+  static constexpr unsigned long long Magnitude(T i) {
+    return i < 0 ? 0ULL - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i);
+  }
+  static constexpr SoftExtended FromInteger(bool negative, unsigned long long u);
+
+ public:
   constexpr SoftExtended() = default;
+  // From a double or an integer of up to 64 bits: exact, the significand holds them all.
   constexpr SoftExtended(double d) : SoftExtended(FromDouble(d)) {}
   constexpr SoftExtended(int i) : SoftExtended(FromInteger(i < 0, Magnitude(i))) {}
   constexpr SoftExtended(long i) : SoftExtended(FromInteger(i < 0, Magnitude(i))) {}
@@ -62,15 +73,6 @@ class SoftExtended {
   static constexpr SoftExtended Zero(bool negative) { return FromBits(negative, 0, 0); }
 
  private:
-  template <typename T>
-  static constexpr unsigned long long Magnitude(T i) {
-    return i < 0 ? 0ULL - static_cast<unsigned long long>(i) : static_cast<unsigned long long>(i);
-  }
-  static constexpr SoftExtended FromInteger(bool negative, unsigned long long u) {
-    if (u == 0) return Zero(false);
-    const int lead = std::countl_zero(u);
-    return FromBits(negative, static_cast<std::uint16_t>(kBias + 63 - lead), u << lead);
-  }
   static constexpr SoftExtended FromDouble(double d);
 
   std::uint64_t significand_ = 0;
@@ -78,6 +80,12 @@ class SoftExtended {
 };
 
 namespace soft_extended_detail {
+
+// std::bit_cast, which the C++ library of older Emscripten releases lacks.
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
 
 constexpr int BitLength(SoftUint128 x) {
   const auto high = static_cast<std::uint64_t>(x >> 64);
@@ -140,8 +148,14 @@ constexpr SoftExtended SoftExtended::Round(bool negative, int lsb, SoftUint128 s
   return FromBits(negative, static_cast<std::uint16_t>(biased), m);
 }
 
+constexpr SoftExtended SoftExtended::FromInteger(bool negative, unsigned long long u) {
+  if (u == 0) return Zero(false);
+  const int lead = std::countl_zero(u);
+  return FromBits(negative, static_cast<std::uint16_t>(kBias + 63 - lead), u << lead);
+}
+
 constexpr SoftExtended SoftExtended::FromDouble(double d) {
-  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const auto bits = soft_extended_detail::BitCast<std::uint64_t>(d);
   const bool neg = (bits >> 63) != 0;
   const auto e = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t f = bits & ((1ULL << 52) - 1);
@@ -158,9 +172,9 @@ constexpr SoftExtended::operator double() const {
   const std::uint64_t sign = negative() ? 1ULL << 63 : 0;
   if (biased_exponent() == kMaxBiased) {
     const std::uint64_t payload = is_nan() ? ((significand_ >> 11) | (1ULL << 51)) & ((1ULL << 52) - 1) : 0;
-    return std::bit_cast<double>(sign | (0x7ffULL << 52) | payload);
+    return soft_extended_detail::BitCast<double>(sign | (0x7ffULL << 52) | payload);
   }
-  if (significand_ == 0) return std::bit_cast<double>(sign);
+  if (significand_ == 0) return soft_extended_detail::BitCast<double>(sign);
   const auto [m, last] = soft_extended_detail::Normalized(*this);
   // The double's last place: 52 bits below the leading one, or the denormals' 2^-1074.
   const int top = last + 63;
@@ -177,15 +191,16 @@ constexpr SoftExtended::operator double() const {
     below = shift > 64 || (m << 1) != 0;
   }
   if (half && (below || (kept & 1) != 0)) ++kept;
-  if (kept == 0) return std::bit_cast<double>(sign);
-  if ((kept >> 52) == 0) return std::bit_cast<double>(sign | kept);  // a double denormal
+  if (kept == 0) return soft_extended_detail::BitCast<double>(sign);
+  if ((kept >> 52) == 0) return soft_extended_detail::BitCast<double>(sign | kept);  // a double denormal
   int biased = place + 52 + 1023;
   if ((kept >> 53) != 0) {
     kept >>= 1;
     ++biased;
   }
-  if (biased >= 0x7ff) return std::bit_cast<double>(sign | (0x7ffULL << 52));
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | (kept & ((1ULL << 52) - 1)));
+  if (biased >= 0x7ff) return soft_extended_detail::BitCast<double>(sign | (0x7ffULL << 52));
+  return soft_extended_detail::BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                                               (kept & ((1ULL << 52) - 1)));
 }
 
 constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
