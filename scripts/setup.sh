@@ -6,6 +6,7 @@
 #   clang    the sanitizer build and the fuzz targets
 #   windows  the Windows cross-build, Wine to run it and NSIS to pack it
 #   web      the web page (Emscripten) and its tests in headless Chromium
+#   arm64    the ARM64 Linux cross-build and QEMU to run it
 # No group: all of them (test.sh).
 #   scripts/setup.sh linux tests
 set -euo pipefail
@@ -29,14 +30,19 @@ packages_of() {
     web)
       echo cmake ninja-build emscripten chromium chromium-driver python3-selenium fonts-liberation \
         fonts-wqy-microhei ;;
+    arm64)
+      # The sheet tests check the HTML with xmllint; the comparison with the
+      # x86-64 build is a Python script.
+      echo cmake ninja-build libcli11-dev nlohmann-json3-dev g++-aarch64-linux-gnu qemu-user googletest \
+        libxml2-utils python3 ;;
     *)
-      echo "setup: no package group '$1' (linux, tests, clang, windows, web)" >&2
+      echo "setup: no package group '$1' (linux, tests, clang, windows, web, arm64)" >&2
       return 2 ;;
   esac
 }
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(linux tests clang windows web)
+[ ${#groups[@]} -eq 0 ] && groups=(linux tests clang windows web arm64)
 packages=()
 for group in "${groups[@]}"; do
   list=$(packages_of "$group") || exit 2

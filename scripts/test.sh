@@ -5,7 +5,8 @@
 # software and compares their output with the first build's
 # (scripts/test-software-extended.sh: build-soft/), it cross-builds the
 # Windows programs and runs their tests under Wine
-# (scripts/test-windows.sh: build-win64/), and it builds the web page and
+# (scripts/test-windows.sh: build-win64/), the ARM64 Linux ones under QEMU
+# (scripts/test-arm64.sh: build-arm64/), and it builds the web page and
 # tests it in headless Chromium (scripts/test-web.sh: build-web/).
 #
 # With CI=true, or with --all, it goes on to
@@ -44,12 +45,16 @@ echo "=== the Windows build (build-win64/, MinGW-w64) and its tests under Wine"
 "$root/scripts/test-windows.sh"
 windows=$((SECONDS - started - plain))
 
+echo "=== the ARM64 Linux build (build-arm64/) and its tests under QEMU"
+"$root/scripts/test-arm64.sh"
+arm64=$((SECONDS - started - plain - windows))
+
 echo "=== the web page (build-web/, Emscripten) in headless Chromium"
-web_started=$SECONDS
 "$root/scripts/test-web.sh"
-echo "test.sh: web page build and tests $((SECONDS - web_started)) s"
-started=$((started + SECONDS - web_started))  # the stages below are timed without it
-$all || { echo "test.sh: Linux build and tests ${plain} s, Windows build and tests ${windows} s"; exit 0; }
+web=$((SECONDS - started - plain - windows - arm64))
+summary="plain build and tests ${plain} s, Windows build and tests ${windows} s, ARM64 build and tests ${arm64} s,"
+summary+=" web page build and tests ${web} s"
+$all || { echo "test.sh: ${summary}"; exit 0; }
 
 echo "=== every test again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
 BUILD_DIR=build-asan CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" \
@@ -60,9 +65,9 @@ BUILD_DIR=build-asan CC=clang-14 CXX=clang++-14 "$root/scripts/build.sh" \
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 )
-sanitized=$((SECONDS - started - plain - windows))
+sanitized=$((SECONDS - started - plain - windows - arm64 - web))
 
 echo "=== fuzz targets"
 "$root/scripts/fuzz.sh"
-echo "test.sh: plain build and tests ${plain} s, Windows build and tests ${windows} s," \
-  "sanitizer build and tests ${sanitized} s, fuzzing $((SECONDS - started - plain - windows - sanitized)) s"
+echo "test.sh: ${summary}, sanitizer build and tests ${sanitized} s," \
+  "fuzzing $((SECONDS - started - plain - windows - arm64 - web - sanitized)) s"

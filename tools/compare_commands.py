@@ -4,9 +4,12 @@ and `span` (which tools/compare_slabcalc.py covers): models, span tables,
 batches, sheets and help texts, and compares what they print, what they
 write to --output and how they exit, byte for byte.
 
-    tools/compare_commands.py OLD NEW [--show-help-diffs]
+    tools/compare_commands.py OLD NEW [--strict-help] [--without-pdf]
 
 Sheets are made with SOURCE_DATE_EPOCH set, so two runs give the same bytes.
+With --without-pdf the PDF sheets are left out, for a NEW built without the
+PDF writer (Windows, ARM64). OLD or NEW may be a script that runs the program
+under an emulator.
 Exits 1 when any case differs; help texts are reported but only fail with
 --strict-help.
 """
@@ -26,7 +29,7 @@ SPAN_CATALOGUE = os.path.join(ROOT, "tests", "data", "span_catalogue.txt")
 COMMA = ["--decimal-separator=,", "--TK=1,2", "--SDL=1,5", "--CONS=1,5", "--LIVE=2,5", "--fc=11,9"]
 
 
-def cases():
+def cases(with_pdf=True):
     cat = f"--catalogue={CATALOGUE}"
     yield "models", ["models", cat]
     yield "models-json", ["models", cat, "--json"]
@@ -49,7 +52,7 @@ def cases():
         "no-number": ["--Is=abc"],
     }
     for name, args in sheets.items():
-        for fmt in ("html", "pdf"):
+        for fmt in ("html", "pdf") if with_pdf else ("html",):
             yield f"sheet-{name}-{fmt}", ["sheet", f"--format={fmt}", f"--output={{out}}/sheet.{fmt}"] + args
     yield "sheet-html-stdout", ["sheet", "--format=html", "--Is=100"]
     yield "span-model", ["span", "--model=YX75-200-600-1.0", cat, "--LIVE=5"]
@@ -82,12 +85,13 @@ def main():
     ap.add_argument("old")
     ap.add_argument("new")
     ap.add_argument("--strict-help", action="store_true")
+    ap.add_argument("--without-pdf", action="store_true")
     a = ap.parse_args()
     differ = 0
     total = 0
     # One folder for both, so that messages naming a path agree.
     with tempfile.TemporaryDirectory() as workdir:
-        for name, args in cases():
+        for name, args in cases(not a.without_pdf):
             total += 1
             old = run(os.path.abspath(a.old), args, workdir)
             new = run(os.path.abspath(a.new), args, workdir)

@@ -8,7 +8,8 @@ The inputs are generated from the seed alone, so a run can be repeated:
 typical and extreme numbers, both decimal separators, texts that are no
 number, faults (zero thickness, negative roots, overflow), second-type
 sections and the sample catalogue's models. Prints a summary and the first
-differences; exits 1 when any case differs.
+differences; exits 1 when any case differs. OLD or NEW may be a script that
+runs the program under an emulator (build-arm64/tests/slabcalc-emulated).
 """
 import argparse
 import concurrent.futures

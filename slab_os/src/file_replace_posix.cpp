@@ -114,12 +114,21 @@ FileReplacement::System* WriteDirectly(const std::string& path, std::string& rea
 FileReplacement::System* WriteBeside(const std::filesystem::path& target, mode_t mode, std::string& reason) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   std::string temporary = (folder / TemporaryNameBeside(target.filename().string(), "XXXXXX")).string();
+  // An interrupt between making the file and remembering it would leave it
+  // behind: the interrupts wait until it is remembered.
+  sigset_t interrupts, before;
+  sigemptyset(&interrupts);
+  for (const int signal_number : kInterrupts) sigaddset(&interrupts, signal_number);
+  ::pthread_sigmask(SIG_BLOCK, &interrupts, &before);
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  const int error = errno;
+  PendingTemporary* pending = fd < 0 ? nullptr : Remember(temporary);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (fd < 0) {
-    reason = SystemReason(errno);
+    reason = SystemReason(error);
     return nullptr;
   }
-  auto* system = new FileReplacement::System{fd, temporary, target, Remember(temporary)};
+  auto* system = new FileReplacement::System{fd, temporary, target, pending};
   if (::fchmod(fd, mode) != 0) {
     reason = SystemReason(errno);
     EndReplacement(system);

@@ -13,6 +13,7 @@
 #include "test_paths.h"
 
 #include "support/catalogue_fixture.h"
+#include "support/gb18030_reading.h"
 #include "support/system_reasons.h"
 #include "support/temp_dir.h"
 
@@ -38,6 +39,7 @@ class SlabcalcCatalogueTest : public ::testing::Test {
 };
 
 TEST_F(SlabcalcCatalogueTest, ModelsJsonAfterACompleteLoad) {
+  if (!SystemReadsGb18030()) GTEST_SKIP() << kNoGb18030;
   dir.Write("SECTION.TXT", std::string(kThreeLines) + "3,YX51 \xBF\xAA\xBF\xDA,1,2,3,4,5,6\n");
   const Outcome run = Slabcalc({"models", "--json"});
   EXPECT_EQ(run.status, 0);
@@ -49,6 +51,15 @@ TEST_F(SlabcalcCatalogueTest, ModelsJsonAfterACompleteLoad) {
 }
 
 TEST_F(SlabcalcCatalogueTest, ModelsJsonAfterAFailedLoad) {
+  const Outcome missing = Slabcalc({"models", "--json"});
+  const std::string message =
+      "Cannot open file \"" + (dir.path() / "SECTION.TXT").string() + "\". " + MissingFileReason() + ".";
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(LastLine(missing.err), message);
+  EXPECT_EQ(json::parse(missing.out)["error"], message);
+  EXPECT_EQ(json::parse(missing.out)["SectionCount"], 0);
+
+  if (!SystemReadsGb18030()) GTEST_SKIP() << kNoGb18030;
   const std::string file = dir.Write("bad.txt", "0,A,1,2,3,4,5,6\n1,\xD6\xD0,1,2,x,4,5,6\n2,C,1,2,3,4,5,6\n");
   const Outcome run = Slabcalc({"models", "--json", "--catalogue=bad.txt"});
   EXPECT_EQ(run.status, 1);
@@ -57,14 +68,6 @@ TEST_F(SlabcalcCatalogueTest, ModelsJsonAfterAFailedLoad) {
     "error": "'x' is not a valid floating point value.", "report": ["A", "中"], "list": [], "selected": -1,
     "boxes": {"Edit1": null, "Edit2": null, "Edit3": null, "Edit4": null, "Edit6": null, "Edit14": null},
     "SectionCount": 3})"));
-
-  const Outcome missing = Slabcalc({"models", "--json"});
-  const std::string message =
-      "Cannot open file \"" + (dir.path() / "SECTION.TXT").string() + "\". " + MissingFileReason() + ".";
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(LastLine(missing.err), message);
-  EXPECT_EQ(json::parse(missing.out)["error"], message);
-  EXPECT_EQ(json::parse(missing.out)["SectionCount"], 0);
 }
 
 TEST_F(SlabcalcCatalogueTest, ModelsTableShowsEachModelAsPickingItFillsTheBoxes) {
@@ -95,6 +98,7 @@ TEST_F(SlabcalcCatalogueTest, ReportTakesTheDeckFromTheModelUnlessGiven) {
 }
 
 TEST_F(SlabcalcCatalogueTest, ReportMatchesGb18030NamesAsShown) {
+  if (!SystemReadsGb18030()) GTEST_SKIP() << kNoGb18030;
   dir.Write("gb.txt", "0,H,1,1,1,1,1,1\n1,YX51 \xBF\xAA\xBF\xDA,1,52.39,51,47.3,10.2,135\n");
   const Outcome by_name = Slabcalc({"report", "--model=YX51 开口", "--catalogue=gb.txt"});
   const Outcome by_boxes =

@@ -20,6 +20,8 @@ namespace slab::calc {
 namespace {
 
 using test::FromLongDouble;
+using test::HeldAsExtended;
+using test::NextExtended;
 
 DecimalDigits Reference(long double v) { return test::PrintfDigits18(v); }
 
@@ -113,8 +115,8 @@ TEST(SignificantDigits18Test, PowersOfTwoWithLongExpansions) {
   for (int e = -16445; e <= 16383; e += 7) ExpectSameDigits(std::ldexp(1.0L, e));
   for (int e = -70; e <= 130; ++e) {
     ExpectSameDigits(std::ldexp(1.0L, e));
-    ExpectSameDigits(std::nextafter(std::ldexp(1.0L, e), 0.0L));
-    ExpectSameDigits(std::nextafter(std::ldexp(1.0L, e), LDBL_MAX));
+    ExpectSameDigits(NextExtended(std::ldexp(1.0L, e), 0.0L));
+    ExpectSameDigits(NextExtended(std::ldexp(1.0L, e), test::kExtendedMax));
   }
 }
 
@@ -133,18 +135,18 @@ TEST(SignificantDigits18Test, NearPowersOfTen) {
                                            1e19L,
                                            1e19L - 1,
                                            18446744073709551615.0L,
-                                           LDBL_MAX,
-                                           LDBL_MIN,
-                                           LDBL_TRUE_MIN,
+                                           test::kExtendedMax,
+                                           test::kExtendedMin,
+                                           test::kExtendedTrueMin,
                                            DBL_MAX,
                                            DBL_MIN,
                                            DBL_TRUE_MIN};
   for (const long double v : pinned) ExpectSameDigits(v);
   for (int k = -320; k <= 320; ++k) {
-    const long double p = std::pow(10.0L, static_cast<long double>(k));
+    const long double p = HeldAsExtended(std::pow(10.0L, static_cast<long double>(k)));
     ExpectSameDigits(p);
-    ExpectSameDigits(std::nextafter(p, 0.0L));
-    ExpectSameDigits(std::nextafter(p, LDBL_MAX));
+    ExpectSameDigits(NextExtended(p, 0.0L));
+    ExpectSameDigits(NextExtended(p, test::kExtendedMax));
     if (k <= 308) ExpectSameDigits(static_cast<long double>(static_cast<double>(p)));
   }
 }

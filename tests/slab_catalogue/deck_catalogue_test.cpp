@@ -7,6 +7,7 @@
 
 #include "slab_catalogue/display_name.h"
 #include "support/catalogue_fixture.h"
+#include "support/gb18030_reading.h"
 
 namespace slab::catalogue {
 using namespace slab::testing;
@@ -156,6 +157,7 @@ struct BadFile {
   const char* message;
   Names report;  // the names the report shows when the load stops
   int section_count;
+  bool reads_gb18030 = false;  // a name or column is read as GB18030
   friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -163,6 +165,7 @@ class BadFiles : public CatalogueTest, public ::testing::WithParamInterface<BadF
 
 TEST_P(BadFiles, StopWithTheMessageAndTheNamesReadSoFar) {
   const BadFile& f = GetParam();
+  if (f.reads_gb18030 && !slab::testing::SystemReadsGb18030()) GTEST_SKIP() << slab::testing::kNoGb18030;
   Load(kThreeLines);
   EXPECT_EQ(LoadError(f.text), f.message);
   EXPECT_EQ(load.names_read, f.report);
@@ -172,25 +175,35 @@ TEST_P(BadFiles, StopWithTheMessageAndTheNamesReadSoFar) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, BadFiles,
     ::testing::Values(
-        BadFile{"ColumnTitles", "Tag,Model,TK,Is,hs,B1,B2,B3\nt,A,1,2,3,4,5,6\n",
-                "'TK' is not a valid floating point value", {"Model"}, 2},
-        BadFile{"BlankLine", "t,A,1,2,3,4,5,6\n\nt,B,1,2,3,4,5,6\n", "'' is not a valid floating point value",
-                {"A", ""}, 3},
-        BadFile{"BlankLastLine", "t,A,1,2,3,4,5,6\nt,B,1,2,3,4,5,6\n\n",
-                "'' is not a valid floating point value", {"A", "B", ""}, 3},
-        BadFile{"SpacesOnlyLine", "t,A,1,2,3,4,5,6\n  \t \n", "'' is not a valid floating point value",
-                {"A", ""}, 2},
+        BadFile{"ColumnTitles",
+                "Tag,Model,TK,Is,hs,B1,B2,B3\nt,A,1,2,3,4,5,6\n",
+                "'TK' is not a valid floating point value",
+                {"Model"},
+                2},
+        BadFile{"BlankLine",
+                "t,A,1,2,3,4,5,6\n\nt,B,1,2,3,4,5,6\n",
+                "'' is not a valid floating point value",
+                {"A", ""},
+                3},
+        BadFile{"BlankLastLine",
+                "t,A,1,2,3,4,5,6\nt,B,1,2,3,4,5,6\n\n",
+                "'' is not a valid floating point value",
+                {"A", "B", ""},
+                3},
+        BadFile{"SpacesOnlyLine", "t,A,1,2,3,4,5,6\n  \t \n", "'' is not a valid floating point value", {"A", ""}, 2},
         BadFile{"SevenColumns", "t,A,1,2,3,4,5", "'' is not a valid floating point value", {"A"}, 1},
-        BadFile{"DoubledCommaAfterName", "t,A,,0.8,2,3,4,5,6", "',0.8' is not a valid floating point value",
-                {"A"}, 1},
+        BadFile{"DoubledCommaAfterName", "t,A,,0.8,2,3,4,5,6", "',0.8' is not a valid floating point value", {"A"}, 1},
         BadFile{"EmptyColumn", "t,A,1,2,3, ,5,6", "'' is not a valid floating point value", {"A"}, 1},
-        BadFile{"ThousandsSeparator", "t,A,1,2,3,4,5,1 000", "'1 000' is not a valid floating point value",
-                {"A"}, 1},
+        BadFile{"ThousandsSeparator", "t,A,1,2,3,4,5,1 000", "'1 000' is not a valid floating point value", {"A"}, 1},
         BadFile{"PastTheDoubleRange", "t,A,1,1e309,3,4,5,6", "Floating point overflow", {"A"}, 1},
         BadFile{"PastTheExtendedRange", "t,A,1,2,3,4,5,-1e5000", "Floating point overflow", {"A"}, 1},
         // A catalogue saved on Chinese Windows: name and column read as GB18030.
-        BadFile{"Gb18030", "t,\xBF\xAA\xBF\xDA,1,\xD6\xD0,3,4,5,6", "'中' is not a valid floating point value",
-                {"开口"}, 1}),
+        BadFile{"Gb18030",
+                "t,\xBF\xAA\xBF\xDA,1,\xD6\xD0,3,4,5,6",
+                "'中' is not a valid floating point value",
+                {"开口"},
+                1,
+                true}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, NamesKeepTheirBytesInRecordsAndList) {
@@ -198,6 +211,7 @@ TEST_F(CatalogueTest, NamesKeepTheirBytesInRecordsAndList) {
   Load("t,H,1,1,1,1,1,1\nt," + gb + ",1,2,3,4,5,6\nt,YX75 开口,1,2,3,4,5,6\n");
   EXPECT_EQ(catalogue.Record(1).Model, gb);
   EXPECT_EQ(Listed(), (Names{gb, "YX75 开口"}));
+  if (!slab::testing::SystemReadsGb18030()) GTEST_SKIP() << slab::testing::kNoGb18030;
   EXPECT_EQ(slab::catalogue::DisplayName(Listed()[0]), slab::catalogue::DisplayName(Listed()[1]));
 }
 

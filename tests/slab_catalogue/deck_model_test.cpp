@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/catalogue_fixture.h"
+#include "support/gb18030_reading.h"
 #include "slab_catalogue/deck_model.h"
 
 namespace slab::catalogue {
@@ -56,6 +57,7 @@ TEST_F(CatalogueTest, BoxesHoldAModelOnlyWithItsOwnSixTexts) {
 }
 
 TEST_F(CatalogueTest, FindsTheFirstListedModelByStoredOrShownName) {
+  if (!slab::testing::SystemReadsGb18030()) GTEST_SKIP() << slab::testing::kNoGb18030;
   const std::string gb = "YX75 \xBF\xAA\xBF\xDA";  // "开口" in GB18030
   Load("0," + gb + ",1,2,3,4,5,6\n1,A,1,2,3,4,5,6\n2," + gb + ",1,2,3,4,5,6\n3,A,1,2,3,4,5,6\n");
   struct Case {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/gb18030_reading.h"
+
 namespace slab::catalogue {
 namespace {
 
@@ -20,6 +22,7 @@ TEST(DisplayName, Utf8NamesShowAsTheyAre) {
 }
 
 TEST(DisplayName, OtherNamesAreReadAsGb18030) {
+  if (!slab::testing::SystemReadsGb18030()) GTEST_SKIP() << slab::testing::kNoGb18030;
   EXPECT_EQ(DisplayName(kGbName), "YX75-200-600 开口型");
   // The first two bytes alone would pass as UTF-8 ("¥"); the whole name
   // decides.
@@ -33,6 +36,7 @@ TEST(DisplayName, OtherNamesAreReadAsGb18030) {
 
 TEST(DisplayName, BytesThatAreNeitherShowAsReplacementCharacters) {
   EXPECT_EQ(DisplayName("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  if (!slab::testing::SystemReadsGb18030()) GTEST_SKIP() << slab::testing::kNoGb18030;
   EXPECT_EQ(DisplayName("\xD6\xD0\x81"), "中\xEF\xBF\xBD");  // cut off at the end
 }
 

@@ -5,6 +5,8 @@
 // over by rounding its exact binary value to the x87 format once: exact
 // where long double is the x87 type.
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +44,36 @@ inline long double ToLongDouble(calc::Extended v) {
   return v.negative() ? -x : x;
 #else
   return v;
+#endif
+}
+
+// The long double the x87 format holds nearest `v`: `v` itself where long
+// double is that format, `v` rounded to it where long double is a quad.
+inline long double HeldAsExtended(long double v) { return ToLongDouble(FromLongDouble(v)); }
+
+// The x87 format's largest finite value, smallest normal and smallest
+// subnormal: LDBL_MAX, LDBL_MIN and LDBL_TRUE_MIN where long double is that
+// format, and exact in a quad.
+inline const long double kExtendedMax = std::ldexp(static_cast<long double>(UINT64_MAX), 16383 - 63);
+inline const long double kExtendedMin = std::ldexp(1.0L, -16382);
+inline const long double kExtendedTrueMin = std::ldexp(1.0L, -16445);
+
+// The x87 value next to `v` (one the format holds) toward `to`:
+// std::nextafter where long double is that format.
+inline long double NextExtended(long double v, long double to) {
+#if LDBL_MANT_DIG == 64
+  return std::nextafter(v, to);
+#else
+  if (v == to) return to;
+  if (v == 0) return to > 0 ? kExtendedTrueMin : -kExtendedTrueMin;
+  const long double magnitude = std::fabs(v);
+  const bool grows = (to > v) == (v > 0);
+  const int exponent = std::max(std::ilogb(magnitude), -16382);
+  long double step = std::ldexp(1.0L, exponent - 63);
+  // Below a power of two the steps are half as long.
+  if (!grows && exponent > -16382 && magnitude == std::ldexp(1.0L, exponent)) step /= 2;
+  const long double next = grows ? magnitude + step : magnitude - step;
+  return v > 0 ? next : -next;
 #endif
 }
 
