@@ -16,6 +16,10 @@ for arg in "$@"; do
   esac
 done
 "$root/scripts/setup.sh" arm64
+# The optimisation of the native build, without its debug information: these
+# programs are run only by the tests, under QEMU, and -g costs a quarter of
+# the compile time.
 cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DBUILD_TESTING=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
   "${options[@]}" >/dev/null
 cmake --build build-arm64 -j2 "${targets[@]}"
