@@ -35,8 +35,16 @@ class CataloguePlacesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(prefix() / "bin");
-    fs::copy_file(slab::testing::Slabcalc(), program());
+    fs::copy_file(slab::testing::SlabcalcProgram(), program());
     fs::create_directories(work());
+    // Under user-mode emulation the copy runs through a script of its own;
+    // the emulator shows the program its own path, so the sample is still
+    // found beside the copy.
+    if (!slab::testing::TestEmulator().empty()) {
+      launcher_ = root.path() / "run-slabcalc";
+      Write(launcher_, "#!/bin/sh\nexec " + slab::testing::TestEmulator() + " \"" + program().string() + "\" \"$@\"\n");
+      fs::permissions(launcher_, fs::perms::owner_all);
+    }
   }
 
   fs::path prefix() const { return root.path() / "prefix"; }
@@ -56,11 +64,12 @@ class CataloguePlacesTest : public ::testing::Test {
     launch.env = {"LC_ALL=C", "HOME=" + home().string()};
     launch.env.insert(launch.env.end(), extra_env.begin(), extra_env.end());
     launch.dir = work().string();
-    launch.program = program().string();
+    launch.program = launcher_.empty() ? program().string() : launcher_.string();
     return slab::testing::RunSlabcalcWith(launch, args);
   }
 
   slab::testing::TempDir root;
+  fs::path launcher_;
 };
 
 struct PlacesCase {
