@@ -1,6 +1,13 @@
 # SPDX-License-Identifier: Apache-2.0
-option(SLAB_HARDEN "Build with Debian's hardening flags" ${UNIX})
-if(SLAB_HARDEN AND NOT WIN32 AND NOT SLAB_SANITIZE)
+# Not for WebAssembly: it has no native stack to probe nor relocations to
+# protect, and its compiler refuses the flags.
+if(UNIX AND NOT EMSCRIPTEN)
+  set(_slab_harden_default ON)
+else()
+  set(_slab_harden_default OFF)
+endif()
+option(SLAB_HARDEN "Build with Debian's hardening flags" ${_slab_harden_default})
+if(SLAB_HARDEN AND NOT WIN32 AND NOT EMSCRIPTEN AND NOT SLAB_SANITIZE)
   # A compiler that defines _FORTIFY_SOURCE itself would warn of a redefinition.
   add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security
                       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
