@@ -1,5 +1,6 @@
 #include "cli/catalogue_choice.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cli/visible_text.h"
@@ -38,10 +39,12 @@ std::string NoneThere(const std::vector<CatalogueCandidate>& candidates) {
 CatalogueChoice ChooseCatalogue(const std::optional<std::string>& named) {
   if (named) return {*named, ""};
   const std::vector<CatalogueCandidate> candidates = slab::os::CatalogueCandidates(SLAB_SAMPLE_FROM_PROGRAM);
+  // Without a user's folder (no home to find) the sample follows the working folder at once.
+  const bool own_folder_searched = std::any_of(candidates.begin(), candidates.end(), [](const CatalogueCandidate& c) {
+    return c.place == CataloguePlace::OwnFolder;
+  });
   for (const CatalogueCandidate& candidate : candidates) {
     if (!slab::os::NameExists(candidate.file)) continue;
-    const bool own_folder_searched =
-        candidate.place == CataloguePlace::InstalledSample && candidates[1].place == CataloguePlace::OwnFolder;
     return {candidate.file,
             candidate.place == CataloguePlace::WorkingFolder ? "" : Note(candidate, own_folder_searched)};
   }
